@@ -17,9 +17,13 @@ function(add_baker name folder)
   set(stamp ${DAZEVEZ_ASSETS}/${name}.stamp)
   if(ARGN)
     set(stamp ${CMAKE_BINARY_DIR}/${name}.stamp)
+    # Naming the headers lets one run of the build compile again what includes a changed one.
+    file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/content/${folder}/en content/${folder}/en/*.txt)
+    list(TRANSFORM headers REPLACE "^(.*)\\.txt$" "${ARGN}/\\1.h")
   endif()
   add_custom_command(
     OUTPUT ${stamp}
+    BYPRODUCTS ${headers}
     COMMAND ${PYTHON} -B tools/bake/${name}.py content/${folder} ${DAZEVEZ_ASSETS}/${folder} ${ARGN}
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
     DEPENDS ${inputs}
