@@ -25,6 +25,7 @@ from sound_signal import RATE, SoundError, decibels, loudness, master
 
 HIGHEST_PEAK = -0.3  # dB, after decoding
 LOUDNESS_TOLERANCE = 1.5  # dB
+QUALITY = {"music": 4, "effect": 9}  # at a lower quality, a short loop ticks where its ends meet
 BAKERS = b"".join(path.read_bytes() for path in sorted(Path(__file__).parent.glob("sound*.py")))
 
 
@@ -49,10 +50,10 @@ def cache_folder():
     return folder
 
 
-def encode(samples, path):
+def encode(samples, path, quality):
     """Writes an Ogg file and returns what a player will decode from it."""
     raw = ["-t", "f32", "-r", str(RATE), "-c", str(samples.shape[1]), "-"]
-    subprocess.run(["sox", "-R", *raw, "-C", "4", path], input=samples.astype("<f4").tobytes(), check=True)
+    subprocess.run(["sox", "-R", *raw, "-C", str(quality), path], input=samples.astype("<f4").tobytes(), check=True)
     decoded = subprocess.run(["sox", path, *raw], stdout=subprocess.PIPE, check=True).stdout
     return np.frombuffer(decoded, "<f4").reshape(-1, samples.shape[1])
 
@@ -61,7 +62,7 @@ def render(clip, scratch):
     """Makes scratch/clip.ogg and returns its measurements."""
     is_music = clip.kind == "music"
     samples, target = sound_music.render(clip.source, scratch) if is_music else sound_effects.render(clip.source)
-    heard = encode(master(samples, target, sustained=is_music), scratch / "clip.ogg")
+    heard = encode(master(samples, target, sustained=is_music), scratch / "clip.ogg", QUALITY[clip.kind])
     peak, level = decibels(np.abs(heard).max()), loudness(heard, sustained=is_music)
     if peak > HIGHEST_PEAK:
         raise SoundError(f"clips: its peak is {peak:.1f} dB")
@@ -111,7 +112,7 @@ def main(source, output):
         stale.unlink()
     lines = ["# name, kind, seconds, peak (dB), loudness (LUFS)"]
     for clip, result in zip(clips, results):
-        lines.append(f"{clip.name:28} {clip.kind:6} {result['seconds']:7.3f} {result['peak']:6.1f} {result['loudness']:6.1f}")
+        lines.append("{:28} {:6} {seconds:7.3f} {peak:6.1f} {loudness:6.1f}".format(clip.name, clip.kind, **result))
     (output / "manifest.txt").write_text("\n".join(lines) + "\n")
 
 

@@ -103,7 +103,7 @@ def play(score, scratch):
     report = subprocess.run(["abc2midi", abc, "-o", midi], capture_output=True, text=True).stdout
     if complaint := re.search(r"(Error|Warning).*", report):
         raise SoundError(complaint[0])
-    options = ["-niq", "-R0", "-C0", "-r", str(RATE), "-o", "synth.dynamic-sample-loading=1", "-T", "raw", "-O", "float"]
+    options = f"-niq -R0 -C0 -r {RATE} -T raw -O float -o synth.dynamic-sample-loading=1".split()
     subprocess.run(["fluidsynth", *options, "-F", raw, SOUND_FONT, midi], capture_output=True, check=True)
     return np.fromfile(raw, np.float32).reshape(-1, 2).sum(axis=1, keepdims=True)
 
