@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/completion.h"
+
+namespace dz {
+
+enum class Provider { other, google, apple };
+
+struct User {
+  std::string id;
+  std::string display_name;
+  std::vector<Provider> providers;
+
+  /// The last of `providers`: the one the account is shown and re-authenticated with.
+  Provider provider() const { return providers.empty() ? Provider::other : providers.back(); }
+};
+
+/// An identity provider's word for who the player is.
+struct Credential {
+  Provider provider = Provider::other;
+  std::string id_token;
+  /// Apple only: the nonce whose hash the token was asked with.
+  std::string raw_nonce;
+};
+
+/// The cloud backend's accounts.
+class Auth {
+ public:
+  virtual ~Auth() = default;
+
+  /// Whether the backend can be used on this device at all. Needs no network.
+  virtual void check_dependencies(Done done) = 0;
+  /// Null for a guest. Valid until the next sign-in, sign-out or deletion.
+  virtual const User* current_user() const = 0;
+  /// The sign-in lasts only until the game closes, unless it is then confirmed.
+  virtual void sign_in(const Credential& credential, Reply<User> reply) = 0;
+  /// Keeps the current user signed in across launches.
+  virtual void confirm() = 0;
+  /// True from `confirm()` on, and for a user kept from an earlier launch.
+  virtual bool confirmed() const = 0;
+  /// Fails when the credential is another account's. Never changes who is signed in.
+  virtual void reauthenticate(const Credential& credential, Done done) = 0;
+  /// Deletes the account that is signed in at the time of the call, and signs it out.
+  virtual void delete_user(Done done) = 0;
+  virtual void sign_out() = 0;
+
+  /// Called after the current user has changed.
+  std::function<void()> on_state_changed = [] {};
+};
+
+class GoogleSignIn {
+ public:
+  virtual ~GoogleSignIn() = default;
+
+  /// Answers with the user's name: from the saved login if there is one, else after the browser flow.
+  virtual void sign_in(Reply<std::string> reply) = 0;
+  /// Finishes a browser flow whose redirect launched the game. On any other launch `reply` is never called.
+  virtual void resume(Reply<std::string> reply) = 0;
+  /// The saved login's ID token, refreshed first if it has expired.
+  virtual void id_token(Reply<std::string> reply) = 0;
+};
+
+class AppleSignIn {
+ public:
+  virtual ~AppleSignIn() = default;
+
+  /// Logs in with the e-mail scope and answers with the identity token.
+  virtual void login(const std::string& hashed_nonce, Reply<std::string> reply) = 0;
+};
+
+}  // namespace dz

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/completion.h"
+#include "platform/date_time.h"
+#include "platform/settings.h"
+
+namespace dz {
+
+/// The cloud's tree of JSON nodes, addressed by paths such as "users/abc". Requests act as the current user.
+class Database {
+ public:
+  virtual ~Database() = default;
+
+  /// The node's JSON text; no text, which is not a failure, when there is no such node.
+  virtual void get(const std::string& path, Reply<std::optional<std::string>> reply) = 0;
+  /// Replaces the node. Writes to one path take effect in the order they were made.
+  virtual void set(const std::string& path, const std::string& json, Done done) = 0;
+  virtual void remove(const std::string& path, Done done) = 0;
+};
+
+class RemoteConfig {
+ public:
+  virtual ~RemoteConfig() = default;
+
+  /// The values the backend sets, never from a cache.
+  virtual void fetch(Reply<RemoteValues> reply) = 0;
+};
+
+class NetworkTime {
+ public:
+  virtual ~NetworkTime() = default;
+
+  /// The current time in UTC.
+  virtual void fetch(Reply<DateTime> reply) = 0;
+};
+
+}  // namespace dz

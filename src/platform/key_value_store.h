@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/text_table.h"
+
+namespace dz {
+
+/// Keeps other copies of the game out of a data folder for as long as it lives.
+class FolderLock {
+ public:
+  /// Creates the folder if need be. Throws `std::runtime_error`, with a message for the player, when it is taken.
+  explicit FolderLock(const std::string& folder);
+  FolderLock(const FolderLock&) = delete;
+  ~FolderLock();
+
+ private:
+  int descriptor_ = -1;
+};
+
+/// The local save store. Each key's previous text is kept in a second file, so that damage to one loses little.
+class KeyValueStore {
+ public:
+  /// An empty `data_dir` keeps everything in memory. Throws `std::runtime_error` when the folder cannot be used.
+  explicit KeyValueStore(const std::string& data_dir = {});
+
+  /// The text under `key`, as it is.
+  std::optional<std::string> load(const std::string& key) const { return current_.get(key); }
+  /// The newest text under `key` that is `readable`. One that is not is set aside under another key.
+  std::optional<std::string> load_readable(const std::string& key,
+                                           const std::function<bool(const std::string&)>& readable);
+  /// All or nothing: after a failure the key holds what it held before.
+  bool save(const std::string& key, const std::string& text);
+  /// Also forgets the key's previous text.
+  bool remove(const std::string& key);
+
+ private:
+  /// An unreadable text that must be moved before anything may be written over it.
+  struct Unreadable {
+    TextTable* table;
+    std::string key;
+  };
+
+  bool set_unreadable_aside();
+
+  FolderLock lock_;
+  TextTable current_;
+  TextTable previous_;
+  std::vector<Unreadable> unreadable_;
+};
+
+}  // namespace dz

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/device.h"
+
+namespace dz {
+
+/// The real machine. The clipboard and screen sleep need SDL's video to have been started.
+class SdlDevice : public Device {
+ public:
+  using Device::Device;
+
+  void set_clipboard(const std::string& text) override;
+  void allow_screen_sleep(bool allowed) override;
+  DateTime utc_now() const override;
+
+ private:
+  std::string preferred_locale() const override;
+  bool launch(const std::string& url) override;
+  int utc_offset(DateTime utc) const override;
+};
+
+/// The system's per-user folder for this game's data.
+std::string default_data_dir();
+
+}  // namespace dz
