@@ -1,0 +1,100 @@
+#include "data/data_manager.h"
+
+#include "data/record_json.h"
+#include "data/safe_records.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "platform/device.h"
+#include "platform/key_value_store.h"
+#include "texts/system.h"
+
+namespace dz {
+namespace {
+
+template <class Record>
+Record read_asset(const std::string& path) {
+  return from_json_text<Record>(read_file(path), path);
+}
+
+}  // namespace
+
+DataManager::DataManager(KeyValueStore& store, Device& device, Random& random, std::string assets)
+    : data_so(read_asset<DataSO>(assets + "/design/design.json")),
+      store_(store),
+      device_(device),
+      random_(random),
+      assets_(std::move(assets)) {}
+
+void DataManager::loadPlayerData() {
+  std::optional<PlayerData> record;
+  store_.load_readable(kSaveKey, [&](const std::string& text) {
+    record = try_from_json_text<PlayerData>(text, "the stored save");
+    return record.has_value();
+  });
+  if (record) make_safe(*record, data_so);
+  myPlayerData = record.value_or(PlayerData{});
+}
+
+void DataManager::playerDataWrite(const PlayerData& writePlayerData) {
+  note_write(store_.save(kSaveKey, to_json_text(writePlayerData)));
+}
+
+void DataManager::note_write(bool succeeded) {
+  if (succeeded) {
+    told_of_failed_save_ = false;
+  } else if (!told_of_failed_save_ && language_loaded_) {
+    told_of_failed_save_ = true;
+    hooks.show_alert(text(Text::save_failed));
+  }
+}
+
+std::string DataManager::GetPlayerDataString() const { return to_json_text(myPlayerData); }
+
+std::string DataManager::GetScoreDataString() const { return to_json_text(score_class); }
+
+bool DataManager::SetServerData(const std::optional<std::string>& server_json_data) {
+  log_info("SetServerData");
+  serverPlayerData.reset();
+  if (server_json_data && server_json_data != "null" && server_json_data != "failed") {
+    serverPlayerData = try_from_json_text<PlayerData>(*server_json_data, "the cloud save");
+    if (!serverPlayerData) return false;
+  }
+  hooks.loaded_server_data(serverPlayerData.has_value());
+  return true;
+}
+
+void DataManager::ChangeLocalData() {
+  if (!serverPlayerData) return;
+  myPlayerData = *serverPlayerData;
+  serverPlayerData.reset();
+  // Stored before it is made safe: a newer version may have written ids that this one does not know.
+  savePlayerData();
+  make_safe(myPlayerData, data_so);
+  hooks.adopted_server_data();
+}
+
+void DataManager::erase_player() {
+  note_write(store_.remove(kSaveKey));
+  myPlayerData = PlayerData{};
+}
+
+void DataManager::resetData() {
+  hooks.sign_out();
+  erase_player();
+  device_.quit();
+}
+
+void DataManager::LoadLanguageData() {
+  std::string& code = myPlayerData.language_code;
+  if (code.empty()) code = language_of_locale(device_.system_language());
+  uILanguageData = read_asset<UILanguageData>(assets_ + "/lang/" + std::string(known_language(code)) + ".json");
+  language_loaded_ = true;
+  for (const FixedLabel& label : labels_) label.fill(text(label.id));
+}
+
+void DataManager::bind_label(TextId id, std::function<void(const std::string&)> fill) {
+  if (language_loaded_) fill(text(id));
+  labels_.push_back({id, std::move(fill)});
+}
+
+}  // namespace dz
