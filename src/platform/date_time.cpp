@@ -69,7 +69,9 @@ int DateTime::year() const { return int{date::year_month_day(date::floor<date::d
 
 int64_t DateTime::to_unix() const { return seconds_ - kUnixEpoch; }
 
-std::string DateTime::text() const { return date::format(std::locale::classic(), "%Y/%m/%d %H:%M:%S", to_clock(*this)); }
+std::string DateTime::text() const {
+  return date::format(std::locale::classic(), "%Y/%m/%d %H:%M:%S", to_clock(*this));
+}
 
 std::optional<WrittenTime> parse_written_time(std::string_view text) {
   constexpr std::string_view kSpace = " \t\r\n";

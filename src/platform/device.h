@@ -36,7 +36,9 @@ class Device {
   virtual DateTime utc_now() const = 0;
   DateTime local_now() const { return to_local(utc_now()); }
   DateTime to_local(DateTime utc) const { return utc.add_seconds(utc_offset(utc)); }
-  DateTime to_utc(DateTime local) const { return local.add_seconds(-utc_offset(local.add_seconds(-utc_offset(local)))); }
+  DateTime to_utc(DateTime local) const {
+    return local.add_seconds(-utc_offset(local.add_seconds(-utc_offset(local))));
+  }
 
  private:
   virtual std::string preferred_locale() const = 0;

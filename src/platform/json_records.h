@@ -14,10 +14,14 @@ namespace dz::json {
 using Value = nlohmann::ordered_json;
 
 template <class T>
-concept Record = requires { T::kFieldNames; };
+concept Record = requires {
+  T::kFieldNames;
+};
 
 template <class T>
-concept List = std::ranges::range<T> && !std::same_as<T, std::string> && !requires { typename T::mapped_type; };
+concept List = std::ranges::range<T> && !std::same_as<T, std::string> && !requires {
+  typename T::mapped_type;
+};
 
 /// Where in a text a value stands, for error messages.
 struct Place {
