@@ -25,7 +25,7 @@ from sound_signal import RATE, SoundError, decibels, loudness, master
 
 HIGHEST_PEAK = -0.3  # dB, after decoding
 LOUDNESS_TOLERANCE = 1.5  # dB
-QUALITY = {"music": 4, "effect": 9}  # at a lower quality, a short loop ticks where its ends meet
+QUALITY = {"music": 4, "effect": 9}  # Vorbis; effects are short and full of sharp attacks
 BAKERS = b"".join(path.read_bytes() for path in sorted(Path(__file__).parent.glob("sound*.py")))
 
 
