@@ -1,0 +1,50 @@
+#include "services/credentials.h"
+
+#include "engine/core/log.h"
+#include "platform/crypto.h"
+#include "platform/platform.h"
+
+namespace dz {
+namespace {
+
+void refuse(const Reply<Credential>& reply, const std::string& error) {
+  log_error(error);
+  reply({{error}});
+}
+
+Reply<std::string> OnGetTokenResponse(const Reply<Credential>& reply) {
+  return [reply](const Result<std::string>& token) {
+    if (!token.ok()) return refuse(reply, "❌ Token 가져오기 실패: " + token.error);
+    log_info("The Google ID token has arrived");
+    reply({{}, {Provider::google, token.value}});
+  };
+}
+
+Reply<std::string> OnSignIn(GoogleSignIn& google, const Reply<Credential>& reply) {
+  return [&google, reply](const Result<std::string>& name) {
+    if (!name.ok()) return refuse(reply, "❌ Google Sign-In Error: " + name.error);
+    log_info("✅ Hello, " + name.value + "!");
+    google.id_token(OnGetTokenResponse(reply));
+  };
+}
+
+}  // namespace
+
+void ask_credential(Platform& platform, Provider provider, Reply<Credential> reply) {
+  if (provider == Provider::google) return platform.google->sign_in(OnSignIn(*platform.google, reply));
+  if (!platform.apple) return refuse(reply, "Sign in with Apple is not available on this device");
+
+  const std::string raw_nonce = random_guid();
+  platform.apple->login(GenerateSHA256NonceFromRawNonce(raw_nonce), [=](const Result<std::string>& token) {
+    if (!token.ok()) return refuse(reply, "ERROR!! : " + token.error);
+    reply({{}, {Provider::apple, token.value, raw_nonce}});
+  });
+}
+
+void resume_google_credential(Platform& platform, Reply<Credential> reply) {
+  platform.google->resume(OnSignIn(*platform.google, reply));
+}
+
+std::string GenerateSHA256NonceFromRawNonce(const std::string& rawNonce) { return to_hex(sha256(rawNonce)); }
+
+}  // namespace dz

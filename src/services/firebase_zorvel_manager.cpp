@@ -1,0 +1,101 @@
+#include "services/firebase_zorvel_manager.h"
+
+#include "data/data_manager.h"
+#include "engine/core/log.h"
+#include "engine/text/format.h"
+#include "platform/platform.h"
+#include "services/credentials.h"
+#include "services/realtime_database.h"
+
+namespace dz {
+namespace {
+
+/// From this chapter on the fights are crowded enough to need the wider view, whatever the remote value says.
+constexpr int kWideViewChapter = 12;
+constexpr float kWideViewSize = 13.2f;
+
+}  // namespace
+
+FirebaseZorvelManager::FirebaseZorvelManager(Platform& platform, DataManager& data, RealtimeDatabase& database)
+    : platform_(platform), data_(data), database_(database), deletion_(platform, data, hooks) {
+  platform_.auth->check_dependencies([this](const Outcome& outcome) {
+    if (!outcome.ok()) return log_error("The cloud backend is not available: " + outcome.error);
+    InitFireBaseAuth();
+  });
+  resume_google_credential(platform_, [this](const Result<Credential>& credential) { sign_in_with(credential); });
+}
+
+FirebaseZorvelManager::~FirebaseZorvelManager() {
+  platform_.auth->on_state_changed = [] {};
+}
+
+void FirebaseZorvelManager::InitFireBaseAuth() {
+  available_ = true;
+  platform_.auth->on_state_changed = [this] { AuthStateChanged(); };
+  AuthStateChanged();
+  database_.DatabaseInit();
+}
+
+void FirebaseZorvelManager::AuthStateChanged() {
+  log_info(current_user() ? "AuthStateChanged: Signed in" : "AuthStateChanged: Signed out");
+  hooks.refresh_config_panel();
+}
+
+const User* FirebaseZorvelManager::current_user() const {
+  return available_ ? platform_.auth->current_user() : nullptr;
+}
+
+void FirebaseZorvelManager::login(Provider provider) {
+  ask_credential(platform_, provider, [this](const Result<Credential>& credential) { sign_in_with(credential); });
+}
+
+void FirebaseZorvelManager::sign_in_with(const Result<Credential>& credential) {
+  if (!credential.ok() || !available_) return hooks.inLoginingEnd();
+  platform_.auth->sign_in(credential.value, [this](const Result<User>& user) {
+    if (!user.ok()) {
+      log_error("SignInWithCredentialAsync encountered an error: " + user.error);
+      return hooks.inLoginingEnd();
+    }
+    log_info(format("User signed in successfully: {0} ({1})", user.value.display_name, user.value.id));
+    data_.myPlayerData.user_id = user.value.id;
+    hooks.loginSuccess();
+    platform_.attribution_b->set_custom_user_id(user.value.id);
+  });
+}
+
+void FirebaseZorvelManager::sign_out() {
+  if (current_user()) platform_.auth->sign_out();
+}
+
+void FirebaseZorvelManager::DeleteUserAsync() {
+  if (const User* user = current_user()) return deletion_.start(*user);
+  log_info("Sign-in before deleting user.");
+  hooks.hide_loading_cloud_panel();
+}
+
+void FirebaseZorvelManager::InitRemoteValue() {
+  remote_hooks.set_camera_size(ab_ortho_size);
+  platform_.remote_config->fetch([this](const Result<RemoteValues>& remote) {
+    if (!remote.ok()) return log_warning("Fetch encountered an error.");
+    log_info("Fetch completed successfully!");
+    read_remote_values(remote.value, *this);
+    apply_remote_values();
+  });
+}
+
+void FirebaseZorvelManager::apply_remote_values() {
+  log_info(format("ab_real_hard_flag : {0}", ab_real_hard_flag));
+  remote_hooks.set_camera_size(data_.get_latest_opened_chapter() < kWideViewChapter ? ab_ortho_size : kWideViewSize);
+  remote_hooks.apply(*this);
+  if (platform_.device.platform() == PlatformKind::ios && ab_idfa_confirm_popup == 0) {
+    platform_.attribution_b->initialize();
+    log_info("Attribution service B has been started");
+  }
+  if (ab_real_hard_flag == 1) {
+    // Swapped, not assigned: a monster already on the field keeps the rows it refers to.
+    data_.data_so.monsters.swap(data_.data_so.monsters_b);
+    data_.data_so.monster_skills.swap(data_.data_so.monster_skills_b);
+  }
+}
+
+}  // namespace dz

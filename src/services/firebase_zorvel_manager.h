@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/accounts.h"
+#include "services/ab_values.h"
+#include "services/account_deletion.h"
+
+namespace dz {
+
+class RealtimeDatabase;
+
+/// What the remote values change outside the services.
+struct RemoteValueHooks {
+  /// Sets the battle camera's orthographic size and confines it anew.
+  std::function<void(float)> set_camera_size = [](float) {};
+  /// A fetch has succeeded. Push the values into the slowing bullet (`ab_yeti_slow_time`), the wave spawner (hit points
+  /// and bullet speed), the skip buttons and the community banners.
+  std::function<void(const AbValues&)> apply = [](const AbValues&) {};
+};
+
+/// The cloud account and the remote values. Creating it starts the backend; nothing waits for that.
+class FirebaseZorvelManager : public AbValues {
+ public:
+  FirebaseZorvelManager(Platform& platform, DataManager& data, RealtimeDatabase& database);
+  FirebaseZorvelManager(const FirebaseZorvelManager&) = delete;
+  ~FirebaseZorvelManager();
+
+  AccountHooks hooks;
+  RemoteValueHooks remote_hooks;
+
+  /// Null for a guest, and for as long as the backend is not available.
+  const User* current_user() const;
+  void googleLogin() { login(Provider::google); }
+  void appleLogin() { login(Provider::apple); }
+  void sign_out();
+  void DeleteUserAsync();
+
+  /// Starts the launch's one fetch of the remote values. If it fails they all keep their defaults.
+  void InitRemoteValue();
+
+ private:
+  void InitFireBaseAuth();
+  void AuthStateChanged();
+  void login(Provider provider);
+  void sign_in_with(const Result<Credential>& credential);
+  void apply_remote_values();
+
+  Platform& platform_;
+  DataManager& data_;
+  RealtimeDatabase& database_;
+  AccountDeletion deletion_;
+  bool available_ = false;
+};
+
+}  // namespace dz

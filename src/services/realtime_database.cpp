@@ -1,0 +1,97 @@
+#include "services/realtime_database.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "data/data_manager.h"
+#include "engine/core/log.h"
+#include "platform/platform.h"
+#include "services/events.h"
+
+namespace dz {
+namespace {
+
+using Node = Result<std::optional<std::string>>;
+
+constexpr int kLastUserGroup = 20;
+constexpr char kReadFault[] = "Faulted.. ReadUserData";
+
+/// Whether `name` names one node and nothing else when it is put into a path or a URL.
+bool is_node_name(const std::string& name) {
+  const auto plain = [](unsigned char letter) { return std::isalnum(letter) || letter == '-' || letter == '_'; };
+  return !name.empty() && std::ranges::all_of(name, plain);
+}
+
+}  // namespace
+
+bool RealtimeDatabase::is_current(const std::string& user_id) const {
+  const User* user = platform_.auth->current_user();
+  return user && user->id == user_id && is_node_name(user_id);
+}
+
+void RealtimeDatabase::write(const char* branch, const std::string& user_id, const std::string& json) {
+  if (!ready_ || !is_current(user_id) || !platform_.auth->confirmed()) return;
+  platform_.database->set(branch + user_id, json, [](const Outcome& outcome) {
+    if (!outcome.ok()) log_warning("Cloud write failed: " + outcome.error);
+  });
+}
+
+void RealtimeDatabase::WriteUserData(const std::string& userId, const std::string& json) {
+  write("users/", userId, json);
+}
+
+void RealtimeDatabase::SaveServer(const std::string& userId, const std::string& json) {
+  if (is_current(userId)) platform_.auth->confirm();
+  WriteUserData(userId, json);
+}
+
+void RealtimeDatabase::ReportScore(const std::string& userId, const std::string& json) { write("score/", userId, json); }
+
+void RealtimeDatabase::SaveSeasonUser(const std::string& userId, const std::string& json) {
+  write("season_user/", userId, json);
+}
+
+void RealtimeDatabase::LoadServerData(const std::string& userId) {
+  loading_server_data_flag = true;
+  log_info("LoadServerData");
+  if (!is_current(userId)) return fail_load();
+  platform_.database->get("users/" + userId, [this, userId](const Node& node) {
+    if (!node.ok() || !is_current(userId) || !data_.SetServerData(node.value)) return fail_load();
+    loading_server_data_flag = false;
+  });
+}
+
+void RealtimeDatabase::fail_load() {
+  log_error(kReadFault);
+  loading_server_data_flag = false;
+  platform_.auth->sign_out();
+  on_failed_load();
+}
+
+void RealtimeDatabase::read_into(const std::string& path, std::optional<std::string>& field) {
+  field = kWait;
+  platform_.database->get(path, [&field](const Node& node) {
+    if (!node.ok()) log_error(kReadFault);
+    field = node.ok() ? node.value : kFailed;
+  });
+}
+
+void RealtimeDatabase::LoadSeasonData(int m_current_season) {
+  read_into("season/" + std::to_string(m_current_season), load_season_data);
+}
+
+void RealtimeDatabase::LoadSeasonUserData(const std::string& userId) {
+  load_season_user_data = kFailed;
+  if (is_current(userId)) read_into("season_user/" + userId, load_season_user_data);
+}
+
+void RealtimeDatabase::LoadUserGroup() {
+  platform_.database->get("ab_user_group/user_group", [this](const Node& node) {
+    if (!node.ok()) return log_error(kReadFault);
+    for (int group = 0; group <= kLastUserGroup; ++group) {
+      if (node.value == std::to_string(group)) events_.reportAnalytics("user_group_" + *node.value);
+    }
+  });
+}
+
+}  // namespace dz

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace dz {
+
+class DataManager;
+class Events;
+class Platform;
+
+/// The game's paths in the cloud database. Writes are not waited for or retried.
+///
+/// After a sign-in nothing is written until it is settled which save the account keeps: by `SaveServer` for the
+/// device's, by `DataManager::ChangeLocalData` for the cloud's.
+class RealtimeDatabase {
+ public:
+  /// What a season field holds while its read runs, and after it has failed.
+  static constexpr char kWait[] = "wait";
+  static constexpr char kFailed[] = "failed";
+
+  RealtimeDatabase(Platform& platform, DataManager& data, Events& events)
+      : platform_(platform), data_(data), events_(events) {}
+
+  /// Writes are dropped until this has been called.
+  void DatabaseInit() { ready_ = true; }
+
+  void WriteUserData(const std::string& userId, const std::string& json);
+  /// Keeps the device's save: it replaces the cloud copy, and other writes may follow from now on.
+  void SaveServer(const std::string& userId, const std::string& json);
+  void ReportScore(const std::string& userId, const std::string& json);
+  void SaveSeasonUser(const std::string& userId, const std::string& json);
+
+  /// Hands the cloud copy to the data manager. A read that fails, or gives no save record, signs the user out again
+  /// and calls `on_failed_load`.
+  void LoadServerData(const std::string& userId);
+  void LoadSeasonData(int m_current_season);
+  void LoadSeasonUserData(const std::string& userId);
+  /// Reports the A/B group as an analytics event.
+  void LoadUserGroup();
+
+  /// `kWait`, then the node's JSON text, no text for a missing node, or `kFailed`. Read the texts with `read_season`
+  /// and `read_player_seasons` of data/safe_records.h.
+  std::optional<std::string> load_season_data = "";
+  std::optional<std::string> load_season_user_data = "";
+  bool loading_server_data_flag = false;
+  /// Connected by `Services`.
+  std::function<void()> on_failed_load = [] {};
+
+ private:
+  bool is_current(const std::string& user_id) const;
+  void write(const char* branch, const std::string& user_id, const std::string& json);
+  void read_into(const std::string& path, std::optional<std::string>& field);
+  void fail_load();
+
+  Platform& platform_;
+  DataManager& data_;
+  Events& events_;
+  bool ready_ = false;
+};
+
+}  // namespace dz

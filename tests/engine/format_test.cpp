@@ -1,0 +1,30 @@
+#include "engine/text/format.h"
+
+#include <gtest/gtest.h>
+
+namespace dz {
+namespace {
+
+TEST(Format, WritesNumbersInEachStyle) {
+  const struct {
+    FormatArg value;
+    const char* style;
+    const char* expected;
+  } cases[] = {
+      {7, "D2", "07"},       {-7, "D2", "-07"},       {123, "00", "123"},      {4.5f, "00", "05"},
+      {0.35f, "F1", "0.4"},  {9.96f, "F1", "10.0"},   {-0.04f, "F1", "0.0"},   {3, "F2", "3.00"},
+      {999, "N0", "999"},    {999.5f, "N0", "1,000"}, {-123456, "N0", "-123,456"},
+      {int64_t{9007199254740993}, "N0", "9,007,199,254,740,993"},
+      {2.f, "0.#", "2"},     {0.25f, "0.#", "0.3"},   {1.5f, "0.##", "1.5"},   {2.5f, "0", "3"},
+      {0.1f, "", "0.1"},     {100.f, "", "100"},      {1.5f, "Q", "1.5"},      {"text", "D2", "text"},
+  };
+  for (const auto& [value, style, expected] : cases) EXPECT_EQ(format_number(value, style), expected) << style;
+}
+
+TEST(Format, FillsPlaceholdersAndLeavesBadOnesAsWritten) {
+  EXPECT_EQ(format("{1} LV.{0:D2} {{{0}}}", 3, std::string("{0}")), "{0} LV.03 {3}");
+  EXPECT_EQ(format("{1} {x} {} {-1} } {0} {0", 5), "{1} {x} {} {-1} } 5 {0");
+}
+
+}  // namespace
+}  // namespace dz
