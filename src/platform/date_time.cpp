@@ -30,6 +30,19 @@ void skip(std::string_view& text, std::string_view characters) {
   text.remove_prefix(std::min(text.find_first_not_of(characters), text.size()));
 }
 
+/// Midnight when `text` starts with no time of day.
+std::chrono::seconds take_time(std::string_view& text) {
+  constexpr std::chrono::hours kHalfDay(12);
+  std::chrono::seconds time{};
+  if (!take(text, {"%H:%M:%S", "%H:%M"}, time)) return {};
+  if (text.starts_with('.')) skip(text, ".0123456789");
+  if (text.starts_with(" AM") || text.starts_with(" PM")) {
+    time = time % kHalfDay + kHalfDay * (text[1] == 'P');
+    text.remove_prefix(3);
+  }
+  return time;
+}
+
 std::optional<int> take_zone(std::string_view& text) {
   for (std::string_view utc : {"Z", "GMT", "UTC"}) {
     if (!text.starts_with(utc)) continue;
@@ -83,8 +96,7 @@ std::optional<WrittenTime> parse_written_time(std::string_view text) {
   if (!dated || !day.ok() || int{day.year()} < 1) return {};
 
   skip(text, " T");
-  std::chrono::seconds time{};
-  if (take(text, {"%I:%M:%S %p", "%H:%M:%S", "%H:%M"}, time) && text.starts_with('.')) skip(text, ".0123456789");
+  const std::chrono::seconds time = take_time(text);
   skip(text, kSpace);
   const std::optional<int> offset = take_zone(text);
   skip(text, kSpace);
