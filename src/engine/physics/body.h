@@ -61,7 +61,7 @@ class Body : public Component {
 
  private:
   friend class Physics;
-  void refresh_collider();
+  void leave_world();
   void follow_node();
   void fit_shape(Vec2 scale);
   void before_step(Vec2 gravity);
@@ -72,7 +72,7 @@ class Body : public Component {
   std::optional<Vec2> target_;
   Vec2 position_{0, 0};
   Vec2 step_velocity_{0, 0};
-  Vec2 fitted_scale_{0, 0};
+  Vec2 fitted_scale_{-1, -1};
   int place_ = -1;
   uint32_t switch_offs_ = 0;
   bool colliding_ = true;

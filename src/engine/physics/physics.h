@@ -38,8 +38,7 @@ class Physics {
   };
 
   void queue(Phase phase, Body& a, Body& b);
-  static bool still_holds(const Contact& contact);
-  static void tell(const Contact& contact, Body& receiver, Body& other);
+  static void tell(Phase phase, Body& receiver, Body& other);
 
   std::unique_ptr<Listener> listener_;
   std::unique_ptr<b2World> world_;

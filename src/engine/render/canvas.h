@@ -83,7 +83,7 @@ class Canvas {
   };
 
   void use(const Texture& texture);
-  Vec2 use_white();
+  Vec2 white_uv() const;
   bool hidden(Rect area, const Transform& to_screen) const;
   void add_vertex(Vec2 screen, Vec2 uv, Color color, bool additive);
   void add_quad(Rect uv, Rect area, const Transform& to_screen, Color bottom, Color top, bool additive);

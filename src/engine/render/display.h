@@ -16,8 +16,8 @@ class Display {
   /// What happened to the window since the last `poll`.
   struct Events {
     bool quit = false;
-    bool to_background = false;
-    bool to_foreground = false;
+    /// The window is minimised, or the app is not the one in front.
+    bool background = false;
   };
 
   /// A resizable window of the proportions of `design_size` that fits the monitor.
@@ -42,6 +42,7 @@ class Display {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<Canvas> canvas_;
+  bool background_ = false;
 };
 
 }  // namespace dz

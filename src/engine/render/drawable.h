@@ -37,7 +37,6 @@ class WorldRenderer {
   struct Order {
     int layer = 0;
     float depth = 0;
-    int group = 0;
   };
   struct Item {
     Order order;
