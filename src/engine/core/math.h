@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <glm/vec2.hpp>
+#include <iterator>
 
 namespace dz {
 
