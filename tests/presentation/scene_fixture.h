@@ -1,0 +1,26 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "engine/scene/scene.h"
+
+namespace dz {
+
+/// A scene that runs at a hundred frames a second, with one node to put a behaviour on.
+class SceneFixture : public testing::Test {
+ protected:
+  static constexpr float kFrame = 0.01f;
+
+  void run_for(float time) {
+    for (int frame = 0; frame < to_int(time / kFrame + 0.5f); ++frame) scene.step(kFrame);
+  }
+  void touch(TouchEvent::Kind kind, Vec2 position, int finger = 0) {
+    scene.input().post({kind, finger, position});
+    run_for(kFrame);
+  }
+
+  Scene scene;
+  Node& node = scene.root().add_child("subject");
+};
+
+}  // namespace dz
