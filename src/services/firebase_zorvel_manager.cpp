@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/text/format.h"
 #include "platform/platform.h"
+#include "services/applovin_zorvel_manager.h"
 #include "services/credentials.h"
 #include "services/realtime_database.h"
 
@@ -16,8 +17,9 @@ constexpr float kWideViewSize = 13.2f;
 
 }  // namespace
 
-FirebaseZorvelManager::FirebaseZorvelManager(Platform& platform, DataManager& data, RealtimeDatabase& database)
-    : platform_(platform), data_(data), database_(database), deletion_(platform, data, hooks) {
+FirebaseZorvelManager::FirebaseZorvelManager(Platform& platform, DataManager& data, RealtimeDatabase& database,
+                                             ApplovinZorvelManager& ads)
+    : platform_(platform), data_(data), database_(database), ads_(ads), deletion_(platform, data, hooks) {
   platform_.auth->check_dependencies([this](const Outcome& outcome) {
     if (!outcome.ok()) return log_error("The cloud backend is not available: " + outcome.error);
     InitFireBaseAuth();
@@ -87,10 +89,7 @@ void FirebaseZorvelManager::apply_remote_values() {
   log_info(format("ab_real_hard_flag : {0}", ab_real_hard_flag));
   remote_hooks.set_camera_size(data_.get_latest_opened_chapter() < kWideViewChapter ? ab_ortho_size : kWideViewSize);
   remote_hooks.apply(*this);
-  if (platform_.device.platform() == PlatformKind::ios && ab_idfa_confirm_popup == 0) {
-    platform_.attribution_b->initialize();
-    log_info("Attribution service B has been started");
-  }
+  if (platform_.device.platform() == PlatformKind::ios && ab_idfa_confirm_popup == 0) ads_.attCheck();
   if (ab_real_hard_flag == 1) {
     // Swapped, not assigned: a monster already on the field keeps the rows it refers to.
     data_.data_so.monsters.swap(data_.data_so.monsters_b);

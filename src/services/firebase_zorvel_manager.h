@@ -8,6 +8,7 @@
 
 namespace dz {
 
+class ApplovinZorvelManager;
 class RealtimeDatabase;
 
 /// What the remote values change outside the services.
@@ -22,7 +23,7 @@ struct RemoteValueHooks {
 /// The cloud account and the remote values. Creating it starts the backend; nothing waits for that.
 class FirebaseZorvelManager : public AbValues {
  public:
-  FirebaseZorvelManager(Platform& platform, DataManager& data, RealtimeDatabase& database);
+  FirebaseZorvelManager(Platform& platform, DataManager& data, RealtimeDatabase& database, ApplovinZorvelManager& ads);
   FirebaseZorvelManager(const FirebaseZorvelManager&) = delete;
   ~FirebaseZorvelManager();
 
@@ -49,6 +50,7 @@ class FirebaseZorvelManager : public AbValues {
   Platform& platform_;
   DataManager& data_;
   RealtimeDatabase& database_;
+  ApplovinZorvelManager& ads_;
   AccountDeletion deletion_;
   bool available_ = false;
 };

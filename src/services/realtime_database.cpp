@@ -22,6 +22,10 @@ bool is_node_name(const std::string& name) {
   return !name.empty() && std::ranges::all_of(name, plain);
 }
 
+void log_failed_write(const Outcome& outcome) {
+  if (!outcome.ok()) log_warning("Cloud write failed: " + outcome.error);
+}
+
 }  // namespace
 
 bool RealtimeDatabase::is_current(const std::string& user_id) const {
@@ -29,11 +33,12 @@ bool RealtimeDatabase::is_current(const std::string& user_id) const {
   return user && user->id == user_id && is_node_name(user_id);
 }
 
+bool RealtimeDatabase::may_write(const std::string& user_id) const {
+  return ready_ && is_current(user_id) && platform_.auth->confirmed();
+}
+
 void RealtimeDatabase::write(const char* branch, const std::string& user_id, const std::string& json) {
-  if (!ready_ || !is_current(user_id) || !platform_.auth->confirmed()) return;
-  platform_.database->set(branch + user_id, json, [](const Outcome& outcome) {
-    if (!outcome.ok()) log_warning("Cloud write failed: " + outcome.error);
-  });
+  if (may_write(user_id)) platform_.database->set(branch + user_id, json, log_failed_write);
 }
 
 void RealtimeDatabase::WriteUserData(const std::string& userId, const std::string& json) {
@@ -45,10 +50,16 @@ void RealtimeDatabase::SaveServer(const std::string& userId, const std::string& 
   WriteUserData(userId, json);
 }
 
-void RealtimeDatabase::ReportScore(const std::string& userId, const std::string& json) { write("score/", userId, json); }
+void RealtimeDatabase::ReportScore(const std::string& userId, const std::string& json) {
+  write("score/", userId, json);
+}
 
 void RealtimeDatabase::SaveSeasonUser(const std::string& userId, const std::string& json) {
   write("season_user/", userId, json);
+}
+
+void RealtimeDatabase::RemoveUserData(const std::string& userId) {
+  if (may_write(userId)) platform_.database->remove("users/" + userId, log_failed_write);
 }
 
 void RealtimeDatabase::LoadServerData(const std::string& userId) {

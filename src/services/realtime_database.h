@@ -31,6 +31,7 @@ class RealtimeDatabase {
   void SaveServer(const std::string& userId, const std::string& json);
   void ReportScore(const std::string& userId, const std::string& json);
   void SaveSeasonUser(const std::string& userId, const std::string& json);
+  void RemoveUserData(const std::string& userId);
 
   /// Hands the cloud copy to the data manager. A read that fails, or gives no save record, signs the user out again
   /// and calls `on_failed_load`.
@@ -50,6 +51,7 @@ class RealtimeDatabase {
 
  private:
   bool is_current(const std::string& user_id) const;
+  bool may_write(const std::string& user_id) const;
   void write(const char* branch, const std::string& user_id, const std::string& json);
   void read_into(const std::string& path, std::optional<std::string>& field);
   void fail_load();

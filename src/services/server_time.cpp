@@ -1,0 +1,38 @@
+#include "services/server_time.h"
+
+#include "platform/platform.h"
+
+namespace dz {
+namespace {
+
+/// An earlier answer is a server's fallback, not the time.
+constexpr int kFirstPlausibleYear = 2019;
+
+}  // namespace
+
+ServerTime::ServerTime(Node& node, Platform& platform) : Component(node), platform_(platform) {
+  GetNetworkTime();
+  invoke_repeating(1, 1, [this] { AddSecond(); });
+}
+
+void ServerTime::GetNetworkTime() {
+  offlineFlag = true;
+  platform_.network_time->fetch([this](const Result<DateTime>& utc) { OnTimeReceived(utc); });
+}
+
+void ServerTime::OnTimeReceived(const Result<DateTime>& utc) {
+  if (utc.ok()) Now = platform_.device.to_local(utc.value);
+  offlineFlag = !utc.ok() || Now.year() < kFirstPlausibleYear;
+}
+
+void ServerTime::AddSecond() {
+  if (!bPaused) Now = Now.add_seconds(1);
+}
+
+void ServerTime::OnFocusApp() {
+  if (!bPaused) return;
+  bPaused = false;
+  GetNetworkTime();
+}
+
+}  // namespace dz

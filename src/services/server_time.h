@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "platform/completion.h"
+#include "platform/date_time.h"
+
+namespace dz {
+
+class Platform;
+
+/// The clock for all that must not follow the device's own: daily resets, energy, seasons. It fetches the time when
+/// it is created and when asked, and in between counts seconds of game time, so it stands still in a paused battle.
+class ServerTime : public Component {
+ public:
+  ServerTime(Node& node, Platform& platform);
+
+  /// In the device's zone; year 1 until the first answer.
+  DateTime Now;
+  /// Set from the start of every fetch until a plausible answer arrives. Nothing retries by itself.
+  bool offlineFlag = true;
+
+  void GetNetworkTime();
+  /// Holds the clock; `OnFocusApp` releases it and fetches the time again.
+  void OnPauseApp() { bPaused = true; }
+  void OnFocusApp();
+
+ private:
+  void OnTimeReceived(const Result<DateTime>& utc);
+  void AddSecond();
+
+  Platform& platform_;
+  bool bPaused = false;
+};
+
+}  // namespace dz

@@ -1,0 +1,145 @@
+#include "data/safe_records.h"
+#include "services/credentials.h"
+#include "services/services_fixture.h"
+#include "texts/system.h"
+
+namespace dz {
+namespace {
+
+struct Accounts : ServicesTest {
+  void SetUp() override { launch(); }
+
+  void sign_in(void (FirebaseZorvelManager::*road)() = &FirebaseZorvelManager::googleLogin) {
+    game->overlay = true;
+    (game->services.firebase.*road)();
+    game->run();
+    EXPECT_FALSE(game->overlay);
+  }
+
+  void delete_account() {
+    game->overlay = true;
+    game->services.firebase.DeleteUserAsync();
+  }
+
+  /// The lobby's standard save point.
+  void save_with_rubies(int ruby) {
+    game->data.myPlayerData.ruby = ruby;
+    game->data.savePlayerData();
+    game->services.database.WriteUserData("local-google", game->data.GetPlayerDataString());
+  }
+
+  void put_in_cloud(const std::string& text) {
+    game->platform.database->set("users/local-google", text, [](const Outcome&) {});
+  }
+
+  std::string in_cloud() {
+    std::string text;
+    game->platform.database->get("users/local-google", [&](const auto& node) { text = node.value.value_or("none"); });
+    game->run();
+    return text;
+  }
+};
+
+TEST_F(Accounts, AFirstSignInUploadsTheSaveAndLastsAcrossLaunches) {
+  sign_in();
+  EXPECT_THAT(in_cloud(), testing::HasSubstr(R"("user_id":"local-google")"));
+  launch();
+  save_with_rubies(5);
+  EXPECT_THAT(in_cloud(), testing::HasSubstr(R"("ruby":5,)"));
+}
+
+TEST_F(Accounts, TheCloudCopyIsNotWrittenBeforeThePlayerChooses) {
+  const std::string copy = R"({"ruby":900})";
+  put_in_cloud(copy);
+  sign_in();
+  save_with_rubies(1);
+  launch();
+  EXPECT_EQ(game->user_id(), "");
+  save_with_rubies(2);
+  EXPECT_EQ(in_cloud(), copy);
+
+  sign_in();
+  game->data.ChangeLocalData();
+  save_with_rubies(game->data.myPlayerData.ruby + 1);
+  EXPECT_THAT(in_cloud(), testing::HasSubstr(R"("ruby":901,)"));
+}
+
+TEST_F(Accounts, AnUnreadableOrUnreachableCloudCopyIsKeptAndTheUserSignedOut) {
+  put_in_cloud(R"({"ruby":)");
+  sign_in();
+  EXPECT_EQ(game->user_id(), "");
+
+  game->services.firebase.hooks.refresh_config_panel = [&] { game->platform.set_network(false); };
+  sign_in();
+  EXPECT_EQ(game->user_id(), "");
+  sign_in();
+
+  game->platform.set_network(true);
+  save_with_rubies(1);
+  EXPECT_EQ(in_cloud(), R"({"ruby":)");
+}
+
+TEST_F(Accounts, DeletingAGoogleAccountErasesTheSaveAndQuits) {
+  sign_in();
+  save_with_rubies(500);
+  delete_account();
+  game->run();
+  EXPECT_EQ(game->alert, "Account deleted successfully.");
+  EXPECT_TRUE(game->device.quit_requested());
+  launch();
+  EXPECT_EQ(game->user_id(), "");
+  EXPECT_EQ(game->data.myPlayerData.ruby, 10);
+}
+
+TEST_F(Accounts, DeletingAnAppleAccountGoesOnAsAGuest) {
+  game->data.myPlayerData.ruby = 500;
+  sign_in(&FirebaseZorvelManager::appleLogin);
+  delete_account();
+  game->run();
+  EXPECT_EQ(game->alert, game->data.text(Text::account_deleted));
+  EXPECT_EQ(game->user_id(), "");
+  EXPECT_EQ(game->data.myPlayerData.ruby, 500);
+  EXPECT_FALSE(game->overlay || game->device.quit_requested());
+}
+
+TEST_F(Accounts, ADeletionNeverHitsAnotherAccount) {
+  sign_in();
+  delete_account();
+  game->platform.auth->sign_in({Provider::apple}, [](const Result<User>&) {});
+  game->run();
+  EXPECT_EQ(game->alert, "Account deletion failed.");
+  EXPECT_EQ(game->user_id(), "local-apple");
+  EXPECT_NE(in_cloud(), "none");
+  EXPECT_FALSE(game->overlay);
+}
+
+TEST_F(Accounts, AppleGetsTheHashOfTheNonceThatTheBackendGets) {
+  struct EchoingApple : AppleSignIn {
+    void login(const std::string& hashed_nonce, Reply<std::string> reply) override { reply({{}, hashed_nonce}); }
+  };
+  game->platform.apple = std::make_unique<EchoingApple>();
+  Credential credential;
+  ask_credential(game->platform, Provider::apple, [&](const Result<Credential>& result) { credential = result.value; });
+  EXPECT_THAT(credential.raw_nonce, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+  EXPECT_EQ(credential.id_token, GenerateSHA256NonceFromRawNonce(credential.raw_nonce));
+  EXPECT_EQ(GenerateSHA256NonceFromRawNonce("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
+TEST_F(Accounts, SeasonReadsTellAMissingNodeFromAFailure) {
+  sign_in();
+  RealtimeDatabase& database = game->services.database;
+  database.LoadSeasonData(233);
+  database.LoadSeasonUserData(game->user_id());
+  EXPECT_EQ(database.load_season_data, "wait");
+  game->run();
+  EXPECT_THAT(read_season(*database.load_season_data).value().target, testing::Each(testing::Lt(kFirstFarmingStage)));
+  EXPECT_EQ(database.load_season_user_data, std::nullopt);
+
+  game->platform.set_network(false);
+  database.LoadSeasonData(233);
+  game->run();
+  EXPECT_EQ(database.load_season_data, "failed");
+}
+
+}  // namespace
+}  // namespace dz
