@@ -14,7 +14,7 @@ from design_stages import SURVIVAL_ENTRY, finish_time
 from design_tables import BULLET, FIRST_BOSS_ID, MONSTER_TYPE, SKILL_TYPE
 
 OPTION_NAME = {id_: name for name, id_ in OPTION.items()}
-SHOOTERS = {MONSTER_TYPE[name] for name in "SHOOTER TRI_SHOOTER RANDOM_SHOOTER NEAR_HIDE_SHOOTER FAR_STONE_SHOOTER".split()}
+SHOOTERS = {code for name, code in MONSTER_TYPE.items() if name.endswith("SHOOTER")}
 SLEEPERS = {MONSTER_TYPE["FLOWER"], MONSTER_TYPE["HIDE_SUPER_ARMOR"]}
 HOMING = {BULLET["tornado"], BULLET["missile"]}
 THROWN = {BULLET["bomb"], BULLET["slime"]}
@@ -35,6 +35,8 @@ SUMMON_CODES = {
 }
 # The mods that the game knows by id, and the only chipset on which each works.
 FIXED_MODS = {28: 33, 33: 5, 34: 5}
+# Options whose placeholder shows something other than their amount.
+FILLED_BY_THE_GAME = ("OVERCLOCK_ADD_HALF_SEC", "RANDOM_ARTIFACT_COPY", "RANDOM_ARTIFACT_GET")
 FIRST_FARMING_STAGE = 20
 FIRST_PET_TEXT = 30
 MOST_ONYX_DRAWS = 5
@@ -71,8 +73,7 @@ class Check:
         self.need(name not in ("CRT_ATK", "ATK_RANGE") or amount <= 2, f"{place}: {name} is a factor, not a percentage")
         self.text(place, option, "item_option_content")
         shows_amount = any("{" in line for line in self.texts["item_option_content"][option : option + 1])
-        self.need(amount or not shows_amount or name in ("OVERCLOCK_ADD_HALF_SEC", "RANDOM_ARTIFACT_COPY", "RANDOM_ARTIFACT_GET"),
-                  f"{place}: {name} needs an amount")
+        self.need(amount or not shows_amount or name in FILLED_BY_THE_GAME, f"{place}: {name} needs an amount")
 
     def stages(self, table):
         return self.data[f"{table}InformData"]["chapters"]
@@ -126,8 +127,8 @@ def check_monsters(check):
             check.need(skill["value1"] in SKILL_BULLETS.get(skill["type"], [skill["value1"]]),
                        f"{place}: skill {skill['id']} cannot launch bullet kind {skill['value1']}")
         if kind in SHOOTERS or kind == MONSTER_TYPE["ETURRET"]:
-            check.need(monster["bullet_interval"] > 0 and monster["bullet_speed"] > 0 and monster["etc_value"] in STRAIGHT,
-                       f"{place}: a shooter needs a straight shot, an interval and a speed")
+            armed = monster["bullet_interval"] > 0 and monster["bullet_speed"] > 0 and monster["etc_value"] in STRAIGHT
+            check.need(armed, f"{place}: a shooter needs a straight shot, an interval and a speed")
         check.need(kind != MONSTER_TYPE["DEVIDER"] or template["split_count"], f"{place}: splits into nothing")
         check.need(kind != MONSTER_TYPE["OBELISK"] or template["aura_radius"], f"{place}: an obelisk needs an aura")
 
@@ -137,10 +138,11 @@ def check_roles(check):
     skills = [skill for monster in check.monsters.values() for skill in check.skills_of(monster)]
     summons = [skill for skill in skills if skill["type"] == SKILL_TYPE["SPAWN"]]
     shots = {monster["etc_value"] for monster in check.monsters.values() if monster["type"] in SHOOTERS}
+    shots |= {skill["value1"] for skill in skills if skill["type"] in SKILL_BULLETS}
     for what, wanted, used in (
         ("monster type", MONSTER_TYPE.values(), {monster["type"] for monster in check.monsters.values()}),
         ("skill type", SKILL_TYPE.values(), {skill["type"] for skill in skills}),
-        ("bullet kind", BULLET.values(), shots | {skill["value1"] for skill in skills if skill["type"] in SKILL_BULLETS}),
+        ("bullet kind", BULLET.values(), shots),
         ("summon code", SUMMON_CODES, {skill["value1"] for skill in summons}),
     ):
         for code in wanted:
@@ -185,7 +187,7 @@ def check_stages(check):
 
     counts = [len(stage["waves"]) for stage in check.stages("chapter")]
     check.need(counts[0] == 9, "chapter stage 0: must have exactly 9 waves")
-    check.need(750 <= sum(counts[:51]) <= 850, f"chapters 0 to 50: {sum(counts[:51])} waves; the ranking expects about 800")
+    check.need(750 <= sum(counts[:51]) <= 850, f"chapters 0 to 50: {sum(counts[:51])} waves, expected about 800")
     survival = check.stages("gemmine")[SURVIVAL_ENTRY]["waves"]
     check.need(sum(wave["wave_time"] for wave in survival) >= 30 * 60, "survival: shorter than 30 minutes")
 
@@ -268,7 +270,7 @@ def check_finds(check):
         check.text(place, id_, "artifact_name", "artifact_content")
         options = [(artifact[f"option{n}"], artifact[f"option_amount{n}"]) for n in (0, 1)]
         own = {15: ["TERRARIUM"], 18: ["SET_DEF", "SET_AR"], 19: ["SET_DEF", "SET_AR"]}.get(id_, [])
-        check.need(not own or any(OPTION_NAME[option] in own for option, _ in options), f"{place}: must list one of {own}")
+        check.need(not own or any(OPTION_NAME[option] in own for option, _ in options), f"{place}: lacks {own}")
         for option, amount in (entry for entry in options if any(entry)):
             check.option(place, option, amount, OPTION_NAME[option] in ROBOT_WIDE + own)
 

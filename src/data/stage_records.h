@@ -17,7 +17,7 @@ struct MonsterPack {
 
 struct chapterWave {
   int wave_index = 0;
-  float wave_time = 0;  ///< Seconds of run time at which it starts.
+  float wave_time = 0;  ///< Seconds after the start of the previous wave.
   std::vector<MonsterPack> monster_packs;
 
   DZ_FIELDS(wave_index, wave_time, monster_packs)

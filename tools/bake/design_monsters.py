@@ -80,11 +80,11 @@ class Bestiary:
     def hard_monsters(self):
         hard = self.sources.balance["monsters"]
         factors = {"hp": hard["hard_hp"], "collision_dmg": hard["hard_damage"], "bullet_dmg": hard["hard_damage"]}
-        return [record | {field: round(record[field] * by) for field, by in factors.items()} for record in self.monsters]
+        return [row | {field: round(row[field] * by) for field, by in factors.items()} for row in self.monsters]
 
     def hard_skills(self):
         factor = self.sources.balance["monsters"]["hard_damage"]
-        return [skill if skill["dmg"] == DOOM else skill | {"dmg": round(skill["dmg"] * factor)} for skill in self.skills]
+        return [row if row["dmg"] == DOOM else row | {"dmg": round(row["dmg"] * factor)} for row in self.skills]
 
 
 def template(row, first_id):

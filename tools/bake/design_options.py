@@ -74,7 +74,7 @@ READ_BY_TYPES = {
 }
 
 # The game sums only damage, attack speed and headshots over a companion's grades; the rest it reads from the fields
-# of the grade's row. So these options are added into a field when baking: option -> (field, the companions that read it).
+# of the grade's row. So these options are added into a field when baking: option -> (field, who reads it).
 FOLDED = {
     "COOL_TIME": ("timer", ["drone 1", "drone 13"]),
     "IGNORE_DEF": ("fvalue1", ["drone 3"]),

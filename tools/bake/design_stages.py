@@ -11,7 +11,8 @@ AWAKE_IN_SURVIVAL = range(123, 127)
 
 
 def pack(monster, delay, count, seconds):
-    return {"monster_id": monster, "spawn_delay": delay, "spawn_cnt": count, "spawn_interval": round(seconds / count, 2)}
+    interval = round(seconds / count, 2)
+    return {"monster_id": monster, "spawn_delay": delay, "spawn_cnt": count, "spawn_interval": interval}
 
 
 def finish_time(entry):
@@ -64,8 +65,7 @@ class Stages:
 
     def _stage(self, index, plan, admits=lambda row: True):
         """Bosses are spaced evenly, the last in the final wave. Monsters that `admits` refuses are left out."""
-        where = Row()
-        where.place = f"stage {index} {plan}"
+        where = Row({}, f"stage {index} {plan}")
         pattern = where.find(self.patterns, plan["pattern"])
         count, bosses = plan["waves"], plan.get("bosses") or [plan["boss"]]
         boss_of_wave = {count * (n + 1) // len(bosses) - 1: boss for n, boss in enumerate(bosses)}

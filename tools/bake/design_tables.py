@@ -49,7 +49,9 @@ class DesignError(Exception):
 class Row(dict):
     """A row of a CSV table that knows where it came from."""
 
-    place = ""
+    def __init__(self, cells, place):
+        super().__init__(cells)
+        self.place = place
 
     def fault(self, message):
         return DesignError(f"{self.place}: {message}")
@@ -90,9 +92,9 @@ class Sources:
     def table(self, name):
         """The rows of <name>.csv. Lines that start with # are comments, and an `id` column must count from 0."""
         lines = (self.folder / f"{name}.csv").read_text(encoding="utf-8").splitlines()
-        rows = [Row(cells) for cells in csv.DictReader(line for line in lines if not line.startswith("#"))]
+        reader = csv.DictReader(line for line in lines if not line.startswith("#"))
+        rows = [Row(cells, f"{name}.csv, row {next(iter(cells.values()))}") for cells in reader]
         for index, row in enumerate(rows):
-            row.place = f"{name}.csv, row {next(iter(row.values()))}"
             if None in row or None in row.values():
                 raise row.fault("the cells do not match the header")
             if row.get("id", str(index)) != str(index):
