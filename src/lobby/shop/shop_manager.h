@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace dz {
+
+class TalvornManager;
+
+/// The shop page, the daily shop, the growth fund and the boxes.
+class ShopManager : public Component {
+ public:
+  ShopManager(Node& node, TalvornManager& lobby);
+
+  void refresh_shop();
+  /// Opens the growth fund on track 0, 1 or 2.
+  void show_growth_fund(int track);
+  void complete_ruby_ads();
+  void gacha_farming_chipset();
+  void gacha_farming_drone();
+  /// The Back key: closes the result grid or moves the box screen on, and tells whether either was open.
+  bool close_gacha();
+};
+
+}  // namespace dz

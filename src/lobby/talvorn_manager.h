@@ -1,0 +1,120 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "battle/lobby_link.h"
+#include "services/context.h"
+
+namespace dz {
+
+class Accounts;
+struct Backdrop;
+class BossChallenge;
+class ChapterPanel;
+class Equipment;
+class Lab;
+class PlayManager;
+class Quests;
+class Rewards;
+class SettingsPanel;
+class ShopManager;
+class SideModes;
+
+/// The pages of the main panel. The first six have a button on the bottom bar.
+namespace Tab {
+inline constexpr int kShop = 0;
+inline constexpr int kLab = 1;
+inline constexpr int kChapters = 2;
+inline constexpr int kChipsets = 3;
+inline constexpr int kDrones = 4;
+inline constexpr int kSettings = 5;
+inline constexpr int kHChipsets = 6;
+inline constexpr int kPets = 7;
+inline constexpr int kCount = 8;
+}  // namespace Tab
+
+/// What the lobby needs of the story.
+struct StoryHooks {
+  std::function<void()> show_intro = [] {};
+  std::function<void()> init_tutorial = [] {};
+  std::function<void()> show_ending = [] {};
+};
+
+/// Starts the game and owns the lobby's screens and the battle manager. The screens reach one another through it,
+/// but not from their constructors.
+class TalvornManager final : public Component, public LobbyLink {
+ public:
+  TalvornManager(Node& node, Context& context);
+  ~TalvornManager() override;
+
+  Context& game;
+  StoryHooks story;
+
+  PlayManager& battle() const;
+  ChapterPanel& chapters() const;
+  Rewards& rewards() const;
+  Quests& quests() const;
+  SideModes& side_modes() const;
+  BossChallenge& boss_challenge() const;
+  SettingsPanel& settings() const;
+  Accounts& accounts() const;
+  Equipment& equipment() const;
+  Lab& lab() const;
+  ShopManager& shop() const;
+
+  // The main panel
+
+  /// The area of one page between the top bar and the bottom bar, for its screen to fill.
+  Node& main_panel_trs(int tab) const;
+  void bot_btn_event(int m_target);
+  void show_main_panel(LobbyReturn m_in_state) override;
+  void hide_main_panel();
+  void show_black_panel(bool shown);
+
+  // Messages
+
+  void show_alert(const std::string& m_msg) override;
+  void show_info(const std::string& m_title, const std::string& m_content);
+  void show_alert_play(const std::string& m_msg) override;
+  void show_title_play() override;
+
+  // The player's stock. None of these checks the funds or saves.
+
+  void change_ruby(int m_amount) override;
+  void change_datachip(int m_amount) override;
+  void change_battery(int m_amount);
+  void get_reward(IdAmount m_reward);
+  void refresh_top_bar();
+  /// True when there is that much energy; otherwise says so and offers a refill.
+  bool has_energy_for(int cost);
+
+  // Runs
+
+  void playGame();
+  /// The player chose to resume the stored run.
+  bool load_confirm_flag = false;
+  /// The last steps of every mode's start, once the save's `play_type` is set and the run is paid for: confines the
+  /// camera, shows the battle on `backdrop`, hides the lobby, starts the run and its music.
+  void start_run(const Backdrop& backdrop, int battle_track, bool resume);
+
+  // The record
+
+  void save_data_server() override;
+  /// Brings an older or foreign record up to date.
+  void setting_data();
+  /// When `saved_version` is newer than this build, shows the popup that stops the game and returns false.
+  bool pass_version_gate(const std::string& saved_version);
+  void refresh_sound_bgm();
+
+  /// The app goes to the background, or returns from it.
+  void on_application_pause(bool paused);
+
+  void show_boss_chalenge() override;
+  void refreshNoviceQeust() override;
+  void show_run_chipset_detail(int chipset_id) override;
+  void gacha_farming_chipset() override;
+  void gacha_farming_drone() override;
+};
+
+}  // namespace dz

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "data/data_manager.h"
+#include "data/ids.h"
+#include "engine/scene/scene.h"
+#include "engine/text/format.h"
+#include "presentation/audio_clips.h"
+
+namespace dz {
+
+struct AbValues;
+class Platform;
+class Services;
+class SoundManager;
+struct Sprite;
+
+/// Full-screen parents for the interface, from the bottom up. A panel is a hidden child of one of them.
+struct UiLayers {
+  /// The lobby's main panel and its own popups and notices. Returning to the lobby hides all of them.
+  Node& lobby;
+  /// The battle's display and panels.
+  Node& battle;
+  /// The tutorial's dialog, the intro and the ending.
+  Node& story;
+  /// What opens over the lobby and the battle alike, such as equipment details and box openings.
+  Node& popups;
+  /// Alerts, and the covers that block everything.
+  Node& alerts;
+};
+
+/// What every part of the running game is handed.
+struct Context {
+  Scene& scene;
+  Platform& platform;
+  DataManager& data;
+  SoundManager& sound;
+  Services& services;
+  const AbValues& ab;
+  UiLayers layers;
+  /// The folder of baked assets.
+  std::string assets;
+
+  PlayerData& save() const { return data.myPlayerData; }
+  const DataSO& design() const { return data.data_so; }
+  const GameInform& rules() const { return data.data_so.gameInform; }
+  Random& random() const { return scene.random(); }
+
+  const std::string& text(TextId id) const { return data.text(id); }
+  const std::string& text(TextList list, int index) const { return data.text(list, index); }
+  /// The text with its numbered placeholders filled.
+  template <class First, class... Rest>
+  std::string text(TextId id, const First& first, const Rest&... rest) const {
+    return format(data.text(id), first, rest...);
+  }
+
+  const Sprite& sprite(std::string_view name) const;
+  const Sprite& sprite(std::string_view prefix, int number) const;
+  /// On the channel of interface sounds.
+  void play(Clip clip) const;
+};
+
+}  // namespace dz
