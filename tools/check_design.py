@@ -120,6 +120,8 @@ def check_monsters(check):
     templates = {row["id"]: row for row in check.templates["monsters"] + check.templates["bosses"]}
     for id_, monster in check.monsters.items():
         place, kind, template = f"monster {id_}", monster["type"], templates[id_]
+        for skill_id in {monster[f"skill_id{slot}"] for slot in (1, 2, 3)} - {-1}:
+            check.refers(place, "skill", skill_id, check.data["monster_skills"])
         for other in check.offspring(monster):
             check.need(other in check.monsters, f"{place}: there is no monster {other}")
         for skill in check.skills_of(monster):
