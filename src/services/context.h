@@ -10,7 +10,7 @@ namespace dz {
 
 struct AbValues;
 class Platform;
-class Services;
+struct Services;
 class SoundManager;
 struct Sprite;
 
