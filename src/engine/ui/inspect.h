@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/ui.h"
+
+/// What a player could see and press now, for tools and tests. Lists are in the order of drawing.
+namespace dz::inspect {
+
+/// The names of the controls that a finger could press, scrolling allowed: not hidden, covered or disabled.
+std::vector<std::string> controls(Ui& ui);
+/// Scrolls such a control into view and gives a point of the screen that presses it; nothing if there is none.
+std::optional<Vec2> reach(Ui& ui, std::string_view control);
+
+/// Each shown label that is not empty, without its tags.
+std::vector<std::string> texts(Ui& ui);
+/// Those that overflow their box even when shrunk, or lack a glyph.
+std::vector<std::string> clipped(Ui& ui);
+/// The names of the active widgets that are marked as panels.
+std::vector<std::string> panels(Ui& ui);
+
+}  // namespace dz::inspect
