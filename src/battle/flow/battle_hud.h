@@ -1,12 +1,30 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace dz {
 
+class Joystick;
+class PlayManager;
+class Widget;
+
 /// What lies over the battle: bars, labels, cooldown indicators and the joystick.
 class BattleHud {
  public:
+  BattleHud(Widget& parent, PlayManager& play);
+  ~BattleHud();
+
+  Widget& root() const;
+  Joystick& joystick() const;
+
+  /// Shows the displays of a play type and hides those of the others.
+  void show_mode(int play_type);
+  /// Shows the button of that speed; with `shown` false, neither.
+  void show_spawn_speed(bool shown, int speed);
+  /// Eases the bars, and redraws what has changed.
+  void update(float dt);
+
   /// Hides every cooldown indicator.
   void hide_cooldowns();
   /// The indicator of a shield, overclock, turret or mine type. Other types have none and are ignored.
@@ -19,6 +37,21 @@ class BattleHud {
 
   void set_wave_text(const std::string& text);
   void set_wave_fill(float fill);
+
+  /// The bar rises to `share` by degrees.
+  void set_experience(int level, float share);
+  void set_experience_max();
+
+  /// The warning, and after it the boss bar.
+  void announce_boss();
+  void set_boss_hp(float share);
+  void hide_boss();
+
+ private:
+  struct Parts;
+
+  PlayManager& play_;
+  std::unique_ptr<Parts> parts_;
 };
 
 }  // namespace dz

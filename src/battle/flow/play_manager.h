@@ -10,15 +10,20 @@
 namespace dz {
 
 class Arsenal;
+class ArtifactPanels;
 class BattleHud;
 class Camera;
 class EnemyShots;
 class EnemySpawner;
+class FarmingPanels;
 class Field;
 class FloatingText;
 class Joystick;
+class LevelUps;
+class PausePanel;
 class Pickups;
 class Player1;
+class RunEnd;
 
 /// The kinds of floating number that `spawnFieldText` shows.
 namespace FieldText {
@@ -31,6 +36,9 @@ inline constexpr int kMiss = 4;
 /// The two moments of a battle that move the tutorial on.
 enum class TutorialCue { artifact_closed = 4, monster_died = 8 };
 
+/// How far a run has come. It only moves on, but for the revive's way back to `live`; so a run has one result.
+enum class RunPhase { none, live, revive_offer, farming_box, won, result };
+
 /// Runs one battle at a time. It owns the battle's world, its panels and everything that lives in them.
 class PlayManager : public Component {
  public:
@@ -41,11 +49,14 @@ class PlayManager : public Component {
   LobbyLink& lobby;
   /// Called only while the tutorial is unfinished.
   std::function<void(TutorialCue)> on_tutorial_cue = [](TutorialCue) {};
+  /// A run was given up or its result closed; the lobby takes over next.
+  std::function<void()> on_run_closed = [] {};
 
   // The state of the run
 
   /// Empty between runs, and from a while after its death until a revive.
   Ref<Player1> _player1;
+  RunPhase phase = RunPhase::none;
   int play_type = 0;
   bool play_flag = false;
   /// Only `set_pause` writes it.
@@ -55,9 +66,15 @@ class PlayManager : public Component {
   const chapterInform* current_chapter_i;
   float elapsed_time = 0;
   float bc_elapsed_time = 0;
+  /// The experience that a boss challenge started with, which its result does not pay for.
+  int bc_start_exp = 0;
+  int survival_score = 0;
+  bool farming_boss_die = false;
 
   /// Whether the actors do their frame's work.
   bool running() const { return play_flag && !pause_flag; }
+  /// The robot's run record or, once the robot has gone, the copy that it left in the save.
+  Player1Data& run_record() const;
 
   // What it owns
 
@@ -73,20 +90,31 @@ class PlayManager : public Component {
   Arsenal& arsenal() const;
   EnemySpawner& spawner() const;
   EnemyShots& enemy_shots() const;
+  LevelUps& level_ups() const;
+  ArtifactPanels& artifacts() const;
+  FarmingPanels& farming() const;
+  PausePanel& pause_panel() const;
+  RunEnd& run_end() const;
 
   // Starting
 
   /// Confines the camera, and moves the field's walls, for the save's play type.
   void cvCamSetBoundary();
   void initPlay(bool m_load_flag, bool m_revive_flag);
+  /// Readies the battle for the tutorial: an empty field and stage, no robot, and the plain display.
+  void initPlay_tutorial();
   /// The tutorial's robot, and the hand-over from the tutorial to the first chapter.
   void make_player1(Vec2 m_pos);
   void initPlay_tutend();
   void change_spawn_speed(int m_target);
+  void clear_field_objs();
 
   // While it runs
 
   void set_pause(bool m_flag);
+  /// Ends the pause, unless a panel that needs it is still open.
+  void resume();
+  /// Does nothing without a robot, or once the run has ended in a panel.
   void showPausePanel();
   /// The Back key while the battle's display is shown. `close_detail` closes an equipment detail if one is open, and
   /// tells whether it did.
@@ -120,6 +148,21 @@ class PlayManager : public Component {
   void get_result_reward2x();
   void revive_event();
   void get_farming_reward_complete();
+  /// Empties the field, closes every panel, removes the robot and stores a fresh run record, without saving.
+  void close_run();
+
+  void update(float dt) override;
+
+ private:
+  struct Parts;
+
+  void make_player1(bool m_load_flag, bool m_revive_flag);
+  void replace_robot(const Player1Data& record, bool revive);
+  void go_live();
+  void seed_field();
+  void tick_survival();
+
+  std::unique_ptr<Parts> parts_;
 };
 
 }  // namespace dz
