@@ -13,6 +13,7 @@ class ChapterPanel : public Component {
 
   void refresh_chapter_panel();
   void refresh_chapter_banner();
+  void show_discord_banners();
 };
 
 }  // namespace dz

@@ -5,6 +5,7 @@
 namespace dz {
 
 class TalvornManager;
+class Widget;
 
 /// The beginner and epic quest banners.
 class Quests : public Component {
@@ -12,7 +13,7 @@ class Quests : public Component {
   Quests(Node& node, TalvornManager& lobby);
 
   /// Builds both banners in a place of the chapter panel; at most one shows at a time.
-  void build_banners(Node& place);
+  void build_banners(Widget& place);
   void refreshNoviceQeust();
   void refreshEpicQeust();
   void novice_link();

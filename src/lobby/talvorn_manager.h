@@ -66,7 +66,7 @@ class TalvornManager final : public Component, public LobbyLink {
   // The main panel
 
   /// The area of one page between the top bar and the bottom bar, for its screen to fill.
-  Node& main_panel_trs(int tab) const;
+  Widget& main_panel_trs(int tab) const;
   void bot_btn_event(int m_target);
   void show_main_panel(LobbyReturn m_in_state) override;
   void hide_main_panel();
@@ -75,6 +75,8 @@ class TalvornManager final : public Component, public LobbyLink {
   // Messages
 
   void show_alert(const std::string& m_msg) override;
+  /// The text of the alert popup while it is shown.
+  std::optional<std::string> shown_alert() const;
   void show_info(const std::string& m_title, const std::string& m_content);
   void show_alert_play(const std::string& m_msg) override;
   void show_title_play() override;
@@ -88,6 +90,8 @@ class TalvornManager final : public Component, public LobbyLink {
   void refresh_top_bar();
   /// True when there is that much energy; otherwise says so and offers a refill.
   bool has_energy_for(int cost);
+  /// The grant of the free refill.
+  void charge_ads_complete();
 
   // Runs
 

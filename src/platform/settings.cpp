@@ -31,9 +31,12 @@ static void read(const json::Value& value, RemoteValues& out, const json::Place&
   }
 }
 
+Settings parse_settings(const std::string& text, const std::string& source) {
+  return json::from_text<Settings>(text, {.name = source, .refuse_unknown_keys = true});
+}
+
 Settings load_settings(const std::string& path) {
-  if (path.empty()) return {};
-  return json::from_text<Settings>(read_file(path), {.name = path, .refuse_unknown_keys = true});
+  return path.empty() ? Settings{} : parse_settings(read_file(path), path);
 }
 
 }  // namespace dz

@@ -55,5 +55,7 @@ struct Settings {
 /// Reads a JSON settings file; an empty `path` gives the defaults. Throws `ContentError` naming the file and the field
 /// that is wrong or unknown.
 Settings load_settings(const std::string& path);
+/// The same for a text; `source` names it in errors.
+Settings parse_settings(const std::string& text, const std::string& source);
 
 }  // namespace dz

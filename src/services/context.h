@@ -10,22 +10,24 @@ namespace dz {
 
 struct AbValues;
 class Platform;
+class RewardedButtons;
 struct Services;
 class SoundManager;
 struct Sprite;
+class Widget;
 
 /// Full-screen parents for the interface, from the bottom up. A panel is a hidden child of one of them.
 struct UiLayers {
   /// The lobby's main panel and its own popups and notices. Returning to the lobby hides all of them.
-  Node& lobby;
+  Widget& lobby;
   /// The battle's display and panels.
-  Node& battle;
+  Widget& battle;
   /// The tutorial's dialog, the intro and the ending.
-  Node& story;
+  Widget& story;
   /// What opens over the lobby and the battle alike, such as equipment details and box openings.
-  Node& popups;
+  Widget& popups;
   /// Alerts, and the covers that block everything.
-  Node& alerts;
+  Widget& alerts;
 };
 
 /// What every part of the running game is handed.
@@ -36,6 +38,7 @@ struct Context {
   SoundManager& sound;
   Services& services;
   const AbValues& ab;
+  RewardedButtons& rewarded_buttons;
   UiLayers layers;
   /// The folder of baked assets.
   std::string assets;

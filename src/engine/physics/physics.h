@@ -22,6 +22,9 @@ class Physics {
   void let_meet(int layer, int other_layer);
   Vec2 gravity{0, 0};
 
+  /// Every body on an active node, in no particular order.
+  const std::vector<Body*>& bodies() const { return bodies_; }
+
   void step();
   /// Delivers the contacts that are queued, and those that their handlers cause.
   void deliver();

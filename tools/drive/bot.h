@@ -1,0 +1,12 @@
+#pragma once
+
+#include "drive/driver.h"
+
+namespace dz {
+
+/// Plays a battle as a fair player would, through the joystick and the controls: steers clear of danger, collects what
+/// lies about, and answers offers, artifacts and events. Stops when a revive, farming-reward or result panel shows, and
+/// returns whether one did before `seconds` had passed.
+bool autoplay(Driver& driver, float seconds);
+
+}  // namespace dz
