@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "battle/lobby_link.h"
 #include "services/context.h"
@@ -12,9 +13,13 @@ class Accounts;
 struct Backdrop;
 class BossChallenge;
 class ChapterPanel;
+class Energy;
 class Equipment;
 class Lab;
+class MainPanel;
+class Notices;
 class PlayManager;
+class Prompts;
 class Quests;
 class Rewards;
 class SettingsPanel;
@@ -52,7 +57,11 @@ class TalvornManager final : public Component, public LobbyLink {
   StoryHooks story;
 
   PlayManager& battle() const;
+  MainPanel& main_panel() const;
   ChapterPanel& chapters() const;
+  Energy& energy() const;
+  Notices& announcements() const;
+  Prompts& prompts() const;
   Rewards& rewards() const;
   Quests& quests() const;
   SideModes& side_modes() const;
@@ -69,7 +78,11 @@ class TalvornManager final : public Component, public LobbyLink {
   Widget& main_panel_trs(int tab) const;
   void bot_btn_event(int m_target);
   void show_main_panel(LobbyReturn m_in_state) override;
+  /// The bars and the pages, without the backdrop: what a full-screen reveal hides while it is open.
+  Widget& mainPanel() const;
+  /// Hides the backdrop too.
   void hide_main_panel();
+  /// The black behind the lobby and the story; returning to the lobby hides it.
   void show_black_panel(bool shown);
 
   // Messages
@@ -95,6 +108,7 @@ class TalvornManager final : public Component, public LobbyLink {
 
   // Runs
 
+  /// Starts the selected chapter or epic chapter, or the tutorial while that is unfinished.
   void playGame();
   /// The player chose to resume the stored run.
   bool load_confirm_flag = false;
@@ -113,12 +127,23 @@ class TalvornManager final : public Component, public LobbyLink {
 
   /// The app goes to the background, or returns from it.
   void on_application_pause(bool paused);
+  void quit_yes_btn();
 
   void show_boss_chalenge() override;
   void refreshNoviceQeust() override;
   void show_run_chipset_detail(int chipset_id) override;
   void gacha_farming_chipset() override;
   void gacha_farming_drone() override;
+
+  void update(float dt) override;
+
+ private:
+  struct Parts;
+
+  Routine UpdateCo();
+  void press_back_in_lobby();
+
+  std::unique_ptr<Parts> parts_;
 };
 
 }  // namespace dz
