@@ -37,3 +37,11 @@ add_baker(art art)
 add_baker(sound sound)
 add_baker(design design)
 add_baker(texts lang ${GENERATED_DIR}/texts)
+
+# The system's fonts are linked into the assets.
+file(MAKE_DIRECTORY ${DAZEVEZ_ASSETS}/fonts)
+foreach(font Play-Regular.ttf Play-Bold.ttf NotoSansArabic-Regular.ttf NotoSansArabic-Bold.ttf NotoSansCJK-Regular.ttc
+             NotoSansCJK-Bold.ttc)
+  find_file(FONT_${font} ${font} PATHS /usr/share/fonts PATH_SUFFIXES truetype/play truetype/noto opentype/noto REQUIRED)
+  file(CREATE_LINK ${FONT_${font}} ${DAZEVEZ_ASSETS}/fonts/${font} SYMBOLIC COPY_ON_ERROR)
+endforeach()

@@ -100,8 +100,23 @@ void Canvas::gradient(Rect area, const Transform& to_screen, const Paint& paint,
 void Canvas::polygon(std::span<const Vec2> points, const Transform& to_screen, const Paint& paint) {
   const int first = count_of(vertices_);
   for (const Vec2 point : points) add_vertex(to_screen.point(point), white_uv(), paint.color, paint.additive);
-  for (int corner = 2; corner < count_of(points); ++corner) {
-    indices_.insert(indices_.end(), {first, first + corner - 1, first + corner});
+  close_fan(first);
+}
+
+void Canvas::fan(const Sprite& sprite, std::span<const Vec2> points, const Transform& to_screen, const Paint& paint) {
+  if (!sprite.texture) return;
+  use(*sprite.texture);
+  const int first = count_of(vertices_);
+  for (const Vec2 point : points) {
+    const Vec2 uv = sprite.uv.min + sprite.uv.size() * (point - sprite.quad.min) / sprite.quad.size();
+    add_vertex(to_screen.point(point), uv, paint.color, paint.additive);
+  }
+  close_fan(first);
+}
+
+void Canvas::close_fan(int first) {
+  for (int corner = first + 2; corner < count_of(vertices_); ++corner) {
+    indices_.insert(indices_.end(), {first, corner - 1, corner});
   }
 }
 

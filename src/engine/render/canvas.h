@@ -61,6 +61,8 @@ class Canvas {
   void gradient(Rect area, const Transform& to_screen, const Paint& paint, Color top);
   /// A plain convex polygon.
   void polygon(std::span<const Vec2> points, const Transform& to_screen, const Paint& paint);
+  /// The part of a plain sprite inside a fan of points, given in its art pixels.
+  void fan(const Sprite& sprite, std::span<const Vec2> points, const Transform& to_screen, const Paint& paint);
   void line(Vec2 from, Vec2 to, float width, const Transform& to_screen, const Paint& paint);
 
   /// Draws only inside `area`, in screen pixels, and inside the clips pushed before.
@@ -86,6 +88,7 @@ class Canvas {
   Vec2 white_uv() const;
   bool hidden(Rect area, const Transform& to_screen) const;
   void add_vertex(Vec2 screen, Vec2 uv, Color color, bool additive);
+  void close_fan(int first);
   void add_quad(Rect uv, Rect area, const Transform& to_screen, Color bottom, Color top, bool additive);
   void add_effects(Rect uv, Rect area, const Transform& to_screen, const Paint& paint);
   SDL_Texture* upload(const Texture& texture);

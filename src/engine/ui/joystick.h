@@ -23,7 +23,7 @@ class Joystick : public Chained<Joystick> {
   Vec2 value() const;
   float horizontal() const { return value().x; }
   float vertical() const { return value().y; }
-  /// Lets go, and returns the pad to its rest.
+  /// Lets go, and returns the pad to its rest. A finger that stays down takes hold again when it next moves.
   void recentre();
   /// Where the pad rests, in its own space.
   Vec2 rest() const;
@@ -37,6 +37,7 @@ class Joystick : public Chained<Joystick> {
   void press(Vec2 point) override;
   void drag(Vec2 point) override;
   void release(bool /*tap*/) override { recentre(); }
+  bool follows_drags() const override { return true; }
 
   const Sprite* pad_;
   const Sprite* knob_;

@@ -39,15 +39,20 @@ class Ui : public Widget {
     Vec2 position{0, 0};
     Ref<Widget> pressed;
     uint32_t deactivations = 0;
+    /// The widget that it came down on, which is no longer `pressed` once it has let go.
+    Ref<Widget> origin;
     Ref<ScrollList> list;
     bool dragged = false;
   };
 
-  void draw_branch(Node& branch, const DrawState& parent, Canvas& canvas);
+  void draw_branch(Node& branch, const DrawState& parent, Canvas& canvas, bool clipped);
+  void invalidate_branch(const Node& branch);
+  void turn_wheel();
   Widget* hit(Widget& widget, Vec2 point_in_parent);
   void touch_down(const TouchEvent& event);
   void touch_move(Finger& finger, Vec2 position);
   void touch_up(Finger finger);
+  void begin_drag(Finger& finger);
   bool still_holds(const Finger& finger);
   static void let_go(Finger& finger);
 

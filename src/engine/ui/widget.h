@@ -91,6 +91,7 @@ class Widget : public Drawable {
   Rect local_rect() const { return Rect::around({0, 0}, extent_); }
   /// What it paints: its rectangle, or the whole window if it bleeds.
   Rect painted_rect(const Canvas& canvas, const DrawState& state) const;
+  Rect padded_rect() const { return {local_rect().min + layout_.pad_min, local_rect().max - layout_.pad_max}; }
   double real_now() const;
 
   /// The size it wants when at most `width` wide.
@@ -103,12 +104,14 @@ class Widget : public Drawable {
   /// Moves or tints it and its descendants for this drawing only.
   virtual void adjust(DrawState& state);
   /// The part of its own space outside which its children are neither seen nor touched.
-  virtual std::optional<Rect> clip() const { return std::nullopt; }
+  virtual std::optional<Rect> clip() const { return clips_ ? std::optional(local_rect()) : std::nullopt; }
 
   // A finger that came down on it, in its own space. `tap` is false when the finger dragged or was taken away.
   virtual void press(Vec2 /*point*/) {}
   virtual void drag(Vec2 /*point*/) {}
   virtual void release(bool /*tap*/) {}
+  /// Whether it keeps a finger that drags.
+  virtual bool follows_drags() const { return false; }
 
   Layout layout_;
   const Sprite* background_ = nullptr;
@@ -122,8 +125,12 @@ class Widget : public Drawable {
   bool panel_ = false;
 
  private:
+  Vec2 measure_anew(float width);
+
   Vec2 extent_{0, 0};
   Vec2 home_{0, 0};
+  /// What it wants with all the room it likes, and at the last narrower width it was asked about.
+  std::optional<Vec2> natural_;
   Vec2 measured_{0, 0};
   float measured_width_ = -1;
   double shown_at_ = 0;

@@ -1,0 +1,114 @@
+#include "engine/text/world_text.h"
+
+#include <charconv>
+
+#include "engine/motion/ease.h"
+#include "engine/scene/scene.h"
+
+namespace dz {
+namespace {
+
+constexpr Transform kArtPixels{{1 / kPixelsPerUnit, 0}, {0, 1 / kPixelsPerUnit}};
+
+struct FloatingLook {
+  float size;
+  uint32_t color;
+  /// How large it is at first, and how many art pixels it rises.
+  float pop;
+  float rise;
+  std::string_view sign;
+};
+
+// In the order of `FloatingStyle`.
+constexpr FloatingLook kLooks[] = {{27, 0xf2f5ff, 1.4f, 46},      {27, 0xffe9c4, 1.4f, 46}, {38, 0xffbb28, 1.9f, 58},
+                                   {24, 0xff8a3d, 1.2f, 38},      {32, 0x6ee884, 1.3f, 70, "+"}, {26, 0xa5b0d6, 1.2f, 40},
+                                   {38, 0xff4d5e, 1.8f, 60, "-"}};
+constexpr float kLife = 0.7f;
+
+/// Screen pixels to an art pixel, in steps, so that a zooming camera does not draw every glyph anew each frame.
+float glyph_scale(const DrawState& state) { return std::ceil(length(state.view.y) / kPixelsPerUnit * 8) / 8; }
+
+}  // namespace
+
+WorldText::WorldText(Node& node, std::string_view text, const TextStyle& style)
+    : Drawable(node), block_(Fonts::of(node.scene()), style) {
+  block_.set_text(text);
+}
+
+void WorldText::draw(Canvas& canvas, const DrawState& state) {
+  block_.fit(block_.measure());
+  Transform to_screen = state.transform * kArtPixels;
+  if (cross(to_screen.x, to_screen.y) < 0) to_screen.x = -to_screen.x;  // It stays legible on a mirrored actor.
+  block_.draw(canvas, to_screen, state.tint, glyph_scale(state));
+}
+
+void FloatingText::show(FloatingStyle style, Vec2 position, int64_t number) {
+  entries_[next_++ % entries_.size()] = {style, position, number, {}, scene().time().now};
+}
+
+void FloatingText::show(FloatingStyle style, Vec2 position, std::string_view word) {
+  entries_[next_++ % entries_.size()] = {style, position, 0, word, scene().time().now};
+}
+
+float FloatingText::age(const Entry& entry) const {
+  return static_cast<float>(scene().time().now - entry.shown_at) / kLife;
+}
+
+int FloatingText::count() const {
+  return static_cast<int>(std::ranges::count_if(entries_, [&](const Entry& entry) { return age(entry) < 1; }));
+}
+
+FloatingText::Piece& FloatingText::piece(FloatingStyle style, std::string_view text) {
+  auto& pieces = pieces_[static_cast<size_t>(style)];
+  if (const auto known = pieces.find(text); known != pieces.end()) return known->second;
+  const FloatingLook& look = kLooks[static_cast<size_t>(style)];
+  TextBlock block(Fonts::of(scene()), {.size = look.size, .color = Color::rgb(look.color), .bold = true, .outline = 3});
+  block.set_text(text);
+  const Vec2 size = block.measure();
+  block.fit(size);
+  return pieces.emplace(text, Piece{std::move(block), size.x}).first->second;
+}
+
+void FloatingText::draw(Canvas& canvas, const DrawState& state) {
+  for (size_t offset = 0; offset < entries_.size(); ++offset) {
+    const size_t index = (next_ + offset) % entries_.size();
+    // Neighbours drift apart, so that a burst on one spot stays readable.
+    if (age(entries_[index]) < 1) draw_entry(canvas, state, entries_[index], static_cast<float>(index * 3 % 8) / 3.5f - 1);
+  }
+}
+
+void FloatingText::draw_entry(Canvas& canvas, const DrawState& state, const Entry& entry, float sway) {
+  const FloatingLook& look = kLooks[static_cast<size_t>(entry.style)];
+
+  // A number is put together from digits that were shaped once.
+  std::array<Piece*, 24> pieces;
+  size_t count = 0;
+  if (entry.word.empty()) {
+    char digits[20];
+    if (entry.number > 0 && !look.sign.empty()) pieces[count++] = &piece(entry.style, look.sign);
+    for (const char& digit : std::span(digits, std::to_chars(digits, std::end(digits), entry.number).ptr)) {
+      pieces[count++] = &piece(entry.style, {&digit, 1});
+    }
+  } else {
+    pieces[count++] = &piece(entry.style, entry.word);
+  }
+  float width = 0;
+  for (const Piece* part : std::span(pieces).first(count)) width += part->width;
+
+  const float time = age(entry);
+  const float scale = mix(look.pop, 1.f, eased(Ease::out_cubic, clamp01(time * 5)));
+  const Vec2 drift = Vec2{0, 20} + Vec2{sway * 26, look.rise} * eased(Ease::out_cubic, time);
+  const Transform to_screen =
+      state.view * Transform{.origin = entry.position} * kArtPixels * Transform{{scale, 0}, {0, scale}, drift};
+  const Color tint = state.tint * kWhite.with_alpha(clamp01((1 - time) * 4));
+  for (const auto coat : {TextBlock::Coat::outline, TextBlock::Coat::face}) {
+    float pen = -width / 2;
+    for (Piece* part : std::span(pieces).first(count)) {
+      part->block.draw(canvas, to_screen * Transform{.origin = {pen + part->width / 2, 0}}, tint, glyph_scale(state),
+                       INT_MAX, coat);
+      pen += part->width;
+    }
+  }
+}
+
+}  // namespace dz

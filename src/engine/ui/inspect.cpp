@@ -1,0 +1,111 @@
+#include "engine/ui/inspect.h"
+
+#include "engine/scene/scene.h"
+#include "engine/ui/widgets.h"
+
+namespace dz::inspect {
+namespace {
+
+template <class T>
+void collect(const Node& branch, bool faded_too, std::vector<T*>& found) {
+  if (!branch.active_in_hierarchy() || (branch.tint.a <= 0 && !faded_too)) return;
+  if (auto* widget = dynamic_cast<T*>(Widget::on(branch))) found.push_back(widget);
+  for (const Node& child : branch.children()) collect(child, faded_too, found);
+}
+
+template <class T>
+std::vector<T*> shown(Ui& ui, bool faded_too = false) {
+  ui.refresh();
+  std::vector<T*> found;
+  collect(ui.node(), faded_too, found);
+  return found;
+}
+
+/// The middle if it is free, else a point nearer the edge that is.
+std::optional<Vec2> free_point(Ui& ui, const Button& button) {
+  const Rect area = button.screen_rect();
+  for (const float y : {0.f, -0.4f, 0.4f}) {
+    for (const float x : {0.f, -0.4f, 0.4f}) {
+      const Vec2 point = area.centre() + area.size() * Vec2{x, y};
+      if (ui.widget_at(point) == &button) return point;
+    }
+  }
+  return std::nullopt;
+}
+
+/// Scrolls the lists around the button to it, and back again unless it is reached and they are to `stay`.
+std::optional<Vec2> scroll_and_find(Ui& ui, const Button& button, bool stay) {
+  if (!button.interactable || button.control.empty()) return std::nullopt;
+  std::vector<std::pair<ScrollList*, float>> lists;
+  for (Widget* above = button.parent(); above; above = above->parent()) {
+    auto* list = dynamic_cast<ScrollList*>(above);
+    if (!list || list->range() == 0) continue;
+    lists.emplace_back(list, list->scrolled());
+    list->scroll_to(button);
+  }
+  const std::optional<Vec2> point = free_point(ui, button);
+  if (!point || !stay) {
+    for (const auto& [list, distance] : lists) list->scroll_to(distance);
+  }
+  return point;
+}
+
+/// Whether a column or a row with too much in it has pushed the label off the screen.
+bool pushed_out(const Ui& ui, const Label& label) {
+  Vec2 place{0, 0};
+  for (const Widget* widget = &label; widget != &ui; widget = widget->parent()) {
+    if (!widget || widget->layout().anchor || dynamic_cast<const ScrollList*>(widget)) return false;
+    place += widget->home();
+  }
+  const Rect window = ui.window().grown(1);
+  const Rect area = Rect::around(place, label.extent());
+  return !window.contains(area.min) || !window.contains(area.max);
+}
+
+}  // namespace
+
+std::vector<std::string> controls(Ui& ui) {
+  std::vector<std::string> names;
+  for (const Button* button : shown<Button>(ui)) {
+    if (std::ranges::count(names, button->control) == 0 && scroll_and_find(ui, *button, false)) {
+      names.push_back(button->control);
+    }
+  }
+  return names;
+}
+
+std::optional<Vec2> reach(Ui& ui, std::string_view control) {
+  for (const Button* button : shown<Button>(ui)) {
+    if (button->control != control) continue;
+    if (const auto point = scroll_and_find(ui, *button, true)) return point;
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> texts(Ui& ui) {
+  std::vector<std::string> found;
+  for (const Label* label : shown<Label>(ui)) {
+    if (std::string text = strip_tags(label->text()); !text.empty()) found.push_back(std::move(text));
+  }
+  return found;
+}
+
+std::vector<std::string> clipped(Ui& ui) {
+  std::vector<std::string> found;
+  for (const Label* label : shown<Label>(ui)) {
+    if (!label->text().empty() && (label->block().clipped() || pushed_out(ui, *label))) {
+      found.push_back(strip_tags(label->text()));
+    }
+  }
+  return found;
+}
+
+std::vector<std::string> panels(Ui& ui) {
+  std::vector<std::string> names;
+  for (const Widget* widget : shown<Widget>(ui, true)) {
+    if (widget->is_panel()) names.push_back(widget->node().name);
+  }
+  return names;
+}
+
+}  // namespace dz::inspect
