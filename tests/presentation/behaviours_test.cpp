@@ -87,10 +87,11 @@ TEST_F(Behaviours, ACooldownHiddenEarlyStillReportsAndStartsOver) {
 TEST_F(Behaviours, PicturesAndTextsCycleInOrder) {
   const Sprite a{"a"}, b{"b"}, c{"c"};
   const Sprite *looped = nullptr, *bounced = nullptr, *still = nullptr;
+  const auto into = [](const Sprite*& shown) { return [&shown](const Sprite* sprite) { shown = sprite; }; };
   std::string loop, bounce, texts;
-  node.add<SpriteAnim>(looped, std::vector{&a, &b, &c});
-  node.add<SpriteAnim>(bounced, std::vector{&a, &b, &c}, 12.f, true);
-  node.add<SpriteAnim>(still, std::vector{&a}, 12.f, true);
+  node.add<SpriteAnim>(into(looped), std::vector{&a, &b, &c});
+  node.add<SpriteAnim>(into(bounced), std::vector{&a, &b, &c}, 12.f, true);
+  node.add<SpriteAnim>(into(still), std::vector{&a}, 12.f, true);
   node.add<TM_motion>([&](const std::string& text) { texts += text; }, std::vector<std::string>{"0", "1", "2"}, 0.3f);
   run_for(0.1f);
   for (int step = 0; step < 5; ++step) {

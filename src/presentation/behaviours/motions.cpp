@@ -4,9 +4,13 @@
 
 namespace dz {
 
-SpriteAnim::SpriteAnim(Node& node, const Sprite*& shown, std::vector<const Sprite*> sprites, float fps, bool pingpong)
-    : Component(node), targetFPS(fps), shown_(shown), targetSprites(std::move(sprites)), pingpong_flag(pingpong) {
-  if (!targetSprites.empty()) shown_ = targetSprites.front();
+SpriteAnim::SpriteAnim(Node& node, ShowSprite image, std::vector<const Sprite*> sprites, float fps, bool pingpong)
+    : Component(node),
+      targetFPS(fps),
+      myImg(std::move(image)),
+      targetSprites(std::move(sprites)),
+      pingpong_flag(pingpong) {
+  if (!targetSprites.empty()) myImg(targetSprites.front());
 }
 
 void SpriteAnim::on_enable() {
@@ -19,7 +23,7 @@ Routine SpriteAnim::play() {
     if (pingpong_flag && current_index == last) plus_minus = -1;
     if (current_index == 0) plus_minus = 1;
     current_index = (current_index + plus_minus) % (last + 1);
-    shown_ = targetSprites[current_index];
+    myImg(targetSprites[current_index]);
     co_await seconds(targetFPS / 60);
   }
 }

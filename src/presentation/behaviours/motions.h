@@ -7,9 +7,9 @@ namespace dz {
 /// Steps through pictures while its node is shown, going on from where it was hidden.
 class SpriteAnim : public Component {
  public:
-  /// `shown` is the sprite field of an image or a sprite renderer on the same node.
-  SpriteAnim(Node& node, const Sprite*& shown, std::vector<const Sprite*> sprites, float fps = 12,
-             bool pingpong = false);
+  using ShowSprite = std::function<void(const Sprite*)>;
+
+  SpriteAnim(Node& node, ShowSprite image, std::vector<const Sprite*> sprites, float fps = 12, bool pingpong = false);
   void on_enable() override;
   void on_disable() override { stop_routines(); }
 
@@ -19,7 +19,7 @@ class SpriteAnim : public Component {
  private:
   Routine play();
 
-  const Sprite*& shown_;
+  ShowSprite myImg;
   std::vector<const Sprite*> targetSprites;
   bool pingpong_flag;
   int current_index = 0;

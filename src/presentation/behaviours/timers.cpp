@@ -1,6 +1,16 @@
 #include "presentation/behaviours/timers.h"
 
+#include "engine/ui/widgets.h"
+
 namespace dz {
+
+TimeLeftGauge fill_gauge(Image& image) {
+  return [&image](float share) { image.fill_amount = share; };
+}
+
+TimeLeftGauge alpha_gauge(Image& image) {
+  return [&image](float share) { image.color = kWhite.with_alpha(share); };
+}
 
 void AutoClickTimer::on_enable() {
   did_flag = false;

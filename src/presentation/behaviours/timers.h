@@ -5,8 +5,12 @@
 
 namespace dz {
 
-/// Is told the share of the time that is left, from 1 down, to show it as a fill or an alpha.
+class Image;
+
+/// Is told the share of the time that is left, from 1 down.
 using TimeLeftGauge = std::function<void(float share)>;
+TimeLeftGauge fill_gauge(Image& image);
+TimeLeftGauge alpha_gauge(Image& image);
 
 /// Presses a button for the player: fires once a showing, `target_timer` seconds after its node is shown.
 class AutoClickTimer : public Component {
