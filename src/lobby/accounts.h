@@ -4,15 +4,46 @@
 
 namespace dz {
 
+struct Context;
 class TalvornManager;
 
 /// Signing in, the cloud copy of the save, and the choice between the two copies.
 class Accounts : public Component {
  public:
   Accounts(Node& node, TalvornManager& lobby);
+  ~Accounts() override;
 
+  /// Saves on the device and, when signed in, in the cloud.
   void save_data_server();
   void save_data_server_only();
+
+  /// Ignored while another attempt is under way.
+  void google_login();
+  void apple_login();
+  void logout();
+
+  /// The two answers when the account has a save already: keep the device's, or take the cloud's.
+  void device_data_active();
+  void server_data_active();
+
+  void show_delete_account_panel();
+  void delete_account_yes();
+
+  /// The cover that blocks the game while it waits for the cloud.
+  void show_loading_cloud_panel(bool shown);
+
+ private:
+  struct View;
+
+  bool begin_login();
+  void loginSuccess();
+  void loaded_server_data(bool m_exist_flag);
+  void inLoginingEnd();
+
+  TalvornManager& lobby_;
+  Context& game_;
+  std::unique_ptr<View> view_;
+  bool inLogining = false;
 };
 
 }  // namespace dz

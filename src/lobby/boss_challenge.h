@@ -4,14 +4,43 @@
 
 namespace dz {
 
+struct Context;
+class DateTime;
+struct MySeason;
+struct SeasonData;
 class TalvornManager;
+
+/// The number of the weekly season that runs at that time.
+int season_at(DateTime now);
 
 /// The weekly seasons of the boss challenge.
 class BossChallenge : public Component {
  public:
   BossChallenge(Node& node, TalvornManager& lobby);
+  ~BossChallenge() override;
 
+  /// Loads the current season, and then opens the popup or says why it cannot.
   void show_boss_chalenge();
+  void hide_boss_chalenge();
+  void current_bc();
+  void prev_bc();
+  void playBossChalenge(int m_target);
+  /// Pays only for a target that has been cleared, and only once.
+  void get_bc_reward(int m_target);
+
+ private:
+  struct View;
+
+  Routine load_season();
+  void open_season(int number, const SeasonData& published);
+  void refresh_boss_popup();
+  void save_season_data();
+  MySeason& shown_season() const;
+
+  TalvornManager& lobby_;
+  Context& game_;
+  std::unique_ptr<View> view_;
+  TaskId loader_;
 };
 
 }  // namespace dz

@@ -10,6 +10,7 @@ class TalvornManager;
 class SideModes : public Component {
  public:
   SideModes(Node& node, TalvornManager& lobby);
+  ~SideModes() override;
 
   void show_survival_panel();
   void show_daily_gem_mine();
@@ -17,6 +18,10 @@ class SideModes : public Component {
   void play_daily_gem_mine(int m_target);
   /// The half-second tick of the lobby.
   void tick();
+
+ private:
+  struct Panels;
+  std::unique_ptr<Panels> panels_;
 };
 
 }  // namespace dz

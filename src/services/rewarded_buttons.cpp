@@ -12,7 +12,7 @@ void RewardedButtons::add_vanishing(Button& button) {
 }
 
 void RewardedButtons::setRewardedAds(bool canshowAdsFlag) {
-  for (Button& button : adsBtns) button.set_interactable(canshowAdsFlag);
+  for (Button& button : adsBtns) button.interactable = canshowAdsFlag;
   for (Button& button : vanishing_) button.set_alpha(canshowAdsFlag ? 1 : 0);
 }
 

@@ -1,0 +1,180 @@
+#include "lobby/accounts.h"
+
+#include "lobby/confirmation.h"
+#include "lobby/rewards.h"
+#include "lobby/settings_panel.h"
+#include "lobby/talvorn_manager.h"
+#include "platform/platform.h"
+#include "services/services.h"
+#include "texts/common.h"
+#include "texts/modes.h"
+
+namespace dz {
+namespace {
+
+/// What a save holds, for the player to choose by.
+struct SaveSummary {
+  SaveSummary(Widget& parent, TextId title, const char* control, skin::Action keep) {
+    Box& card = skin::card(parent).gap(10);
+    skin::heading(card, title);
+    robot = &skin::image(card, {}, 150);
+    chapter = skin::heading(card).tinted(skin::kGold).ptr();
+    rubies = skin::chip(card, "icon_ruby").amount;
+    datachips = skin::chip(card, "icon_datachip").amount;
+    skin::secondary(card, control, Text::keep_save, std::move(keep));
+  }
+
+  void fill(const Context& game, const PlayerData& record) const {
+    const auto first_locked = std::ranges::find(record.chapter_opened, 0);
+    robot->set_sprite("robot_thumb_", std::clamp(record.dazevez_version, 0, kLastBodyVersion));
+    chapter->set_text(game.text(Text::chapter_number, static_cast<int>(first_locked - record.chapter_opened.begin())));
+    rubies->set_text(format("{0:N0}", record.ruby));
+    datachips->set_text(format("{0:N0}", record.datachip));
+  }
+
+  Image* robot;
+  Label* chapter;
+  Label* rubies;
+  Label* datachips;
+};
+
+}  // namespace
+
+struct Accounts::View {
+  View(const UiLayers& layers, Accounts& accounts)
+      : server_load_confirm_panel(skin::popup(layers.popups, "server_load_confirm_panel", Text::save_choice_title, 680)),
+        delete_account_panel(confirm_destruction(layers.popups, "delete_account_panel", Text::delete_account,
+                                                 Text::delete_account_question, "delete_account_yes",
+                                                 [&accounts] { accounts.delete_account_yes(); })),
+        loading_cloud_panel(skin::overlay(layers.alerts, "loading_cloud_panel", 0.7f)) {
+    skin::body(*server_load_confirm_panel.body, Text::save_choice_question);
+    Box& pair = skin::grid(*server_load_confirm_panel.body, 2);
+    cloud.emplace(pair, Text::cloud_save, "server_data_active", [&accounts] { accounts.server_data_active(); });
+    device.emplace(pair, Text::device_save, "device_data_active", [&accounts] { accounts.device_data_active(); });
+    // Choosing neither leaves both copies as they are.
+    server_load_confirm_panel.close->on_tap = [this, &accounts] {
+      server_load_confirm_panel.hide();
+      accounts.logout();
+    };
+
+    skin::image(loading_cloud_panel, "ui_refresh", 110).idles(Idle::spin);
+    skin::heading(loading_cloud_panel, Text::connecting);
+  }
+
+  skin::Popup server_load_confirm_panel;
+  std::optional<SaveSummary> cloud, device;
+  skin::Popup delete_account_panel;
+  Box& loading_cloud_panel;
+};
+
+Accounts::Accounts(Node& node, TalvornManager& lobby)
+    : Component(node), lobby_(lobby), game_(lobby.game), view_(std::make_unique<View>(game_.layers, *this)) {
+  game_.data.hooks.loaded_server_data = [this](bool exists) { loaded_server_data(exists); };
+  game_.services.firebase.hooks = {
+      .loginSuccess = [this] { loginSuccess(); },
+      .inLoginingEnd = [this] { inLoginingEnd(); },
+      .refresh_config_panel = [this] { lobby_.settings().refresh_config_panel(); },
+      .show_alert = [this](const std::string& text) { lobby_.show_alert(text); },
+      .hide_loading_cloud_panel = [this] { show_loading_cloud_panel(false); },
+      .hide_delete_account_panel = [this] { view_->delete_account_panel.hide(); },
+      .quit_yes_btn = [this] { game_.platform.device.quit(); },
+  };
+}
+
+Accounts::~Accounts() = default;
+
+void Accounts::show_loading_cloud_panel(bool shown) { view_->loading_cloud_panel.set_active(shown); }
+
+void Accounts::save_data_server() {
+  game_.data.savePlayerData();
+  save_data_server_only();
+}
+
+void Accounts::save_data_server_only() {
+  if (const User* user = game_.services.firebase.current_user()) {
+    game_.services.database.WriteUserData(user->id, game_.data.GetPlayerDataString());
+  }
+}
+
+void Accounts::google_login() {
+  if (begin_login()) game_.services.firebase.googleLogin();
+}
+
+void Accounts::apple_login() {
+  if (begin_login()) game_.services.firebase.appleLogin();
+}
+
+bool Accounts::begin_login() {
+  if (std::exchange(inLogining, true)) return false;
+  show_loading_cloud_panel(true);
+  return true;
+}
+
+void Accounts::loginSuccess() {
+  const User* user = game_.services.firebase.current_user();
+  user ? game_.services.database.LoadServerData(user->id) : inLoginingEnd();
+}
+
+void Accounts::loaded_server_data(bool m_exist_flag) {
+  if (m_exist_flag) {
+    view_->cloud->fill(game_, *game_.data.serverPlayerData);
+    view_->device->fill(game_, game_.save());
+    view_->server_load_confirm_panel.show();
+  } else {
+    device_data_active();
+  }
+  game_.services.database.loading_server_data_flag = false;
+  inLoginingEnd();
+}
+
+void Accounts::inLoginingEnd() {
+  inLogining = false;
+  show_loading_cloud_panel(false);
+}
+
+void Accounts::device_data_active() {
+  view_->server_load_confirm_panel.hide();
+  const User* user = game_.services.firebase.current_user();
+  if (!user) return;
+  game_.save().user_id = user->id;
+  game_.data.savePlayerData();
+  game_.services.database.SaveServer(user->id, game_.data.GetPlayerDataString());
+  lobby_.settings().refresh_config_panel();
+}
+
+void Accounts::server_data_active() {
+  if (!game_.data.serverPlayerData) return;
+  game_.data.ChangeLocalData();
+  PlayerData& save = game_.save();
+  const Device& device = game_.platform.device;
+  if (device.platform() != PlatformKind::ios) {
+    if (!lobby_.pass_version_gate(save.app_version)) return;
+    save.app_version = device.app_version();
+  } else if (const User* user = game_.services.firebase.current_user(); user && save.user_id.empty()) {
+    save.user_id = user->id;
+  }
+
+  lobby_.setting_data();
+  // The record brings its own language and switches, which the settings page behind this panel shows.
+  game_.data.LoadLanguageData();
+  lobby_.refresh_sound_bgm();
+  lobby_.settings().refresh_pad();
+  lobby_.settings().refresh_config_panel();
+  lobby_.refresh_top_bar();
+  lobby_.rewards().check_reward_getable_alert();
+  view_->server_load_confirm_panel.hide();
+}
+
+void Accounts::logout() {
+  game_.services.firebase.sign_out();
+  lobby_.settings().refresh_config_panel();
+}
+
+void Accounts::show_delete_account_panel() { view_->delete_account_panel.show(); }
+
+void Accounts::delete_account_yes() {
+  show_loading_cloud_panel(true);
+  game_.services.firebase.DeleteUserAsync();
+}
+
+}  // namespace dz
