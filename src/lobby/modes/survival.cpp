@@ -31,7 +31,9 @@ Survival::Survival(TalvornManager& lobby, DailyBonus& bonus)
   skin::secondary(extras, "change_bg", Text::change_ground, [this] { change_bg(); }).grow();
   skin::secondary(extras, "ShowLeaderboard", Text::leaderboard_title, [this] { ShowLeaderboard(); }).grow();
   bonus.add_card(*survival_panel.body);
-  skin::primary(*survival_panel.footer, "play_survival", Text::start_mode, [this] { play_survival(); }).grow().height(112);
+  skin::primary(*survival_panel.footer, "play_survival", Text::start_mode, [this] { play_survival(); })
+      .grow()
+      .height(112);
 
   game_.platform.leaderboard->present = [this](const auto& entries) { present_leaderboard(entries); };
 }
@@ -53,7 +55,8 @@ void Survival::refresh_survival_panel() {
 }
 
 int Survival::chosen_chapter() const {
-  return sp_survival_thumbs_index[std::clamp(game_.save().current_survival_bg, 0, count_of(sp_survival_thumbs_index) - 1)];
+  return sp_survival_thumbs_index[std::clamp(game_.save().current_survival_bg, 0,
+                                             count_of(sp_survival_thumbs_index) - 1)];
 }
 
 void Survival::change_bg() {
@@ -93,7 +96,8 @@ void Survival::present_leaderboard(const std::vector<Leaderboard::Entry>& entrie
   for (const Leaderboard::Entry& entry : entries) {
     if (entry.score <= 0) continue;
     Box& line = skin::card(list).as_row(16).pad(20, 12);
-    skin::number(line, format("{0}", ++place)).width(48).tinted(place == 1 ? skin::kGold : skin::kQuiet);
+    ++place;
+    skin::number(line, format("{0}", place)).width(48).tinted(place == 1 ? skin::kGold : skin::kQuiet);
     skin::heading(line, format("{0:N0}", entry.score)).leading().grow();
     skin::quiet(line, entry.time.text().substr(0, entry.time.text().find(' ')));
   }
