@@ -20,13 +20,13 @@ struct FloatingLook {
 };
 
 // In the order of `FloatingStyle`.
-constexpr FloatingLook kLooks[] = {{27, 0xf2f5ff, 1.4f, 46},      {27, 0xffe9c4, 1.4f, 46}, {38, 0xffbb28, 1.9f, 58},
-                                   {24, 0xff8a3d, 1.2f, 38},      {32, 0x6ee884, 1.3f, 70, "+"}, {26, 0xa5b0d6, 1.2f, 40},
-                                   {38, 0xff4d5e, 1.8f, 60, "-"}};
+constexpr FloatingLook kLooks[] = {
+    {27, 0xf2f5ff, 1.4f, 46},      {27, 0xffe9c4, 1.4f, 46}, {38, 0xffbb28, 1.9f, 58},     {24, 0xff8a3d, 1.2f, 38},
+    {32, 0x6ee884, 1.3f, 70, "+"}, {26, 0xa5b0d6, 1.2f, 40}, {38, 0xff4d5e, 1.8f, 60, "-"}};
 constexpr float kLife = 0.7f;
 
 /// Screen pixels to an art pixel, in steps, so that a zooming camera does not draw every glyph anew each frame.
-float glyph_scale(const DrawState& state) { return std::ceil(length(state.view.y) / kPixelsPerUnit * 8) / 8; }
+float glyph_scale(const Transform& space) { return std::ceil(length(space.y) / kPixelsPerUnit * 8) / 8; }
 
 }  // namespace
 
@@ -39,7 +39,7 @@ void WorldText::draw(Canvas& canvas, const DrawState& state) {
   block_.fit(block_.measure());
   Transform to_screen = state.transform * kArtPixels;
   if (cross(to_screen.x, to_screen.y) < 0) to_screen.x = -to_screen.x;  // It stays legible on a mirrored actor.
-  block_.draw(canvas, to_screen, state.tint, glyph_scale(state));
+  block_.draw(canvas, to_screen, state.tint, glyph_scale(state.transform));
 }
 
 void FloatingText::show(FloatingStyle style, Vec2 position, int64_t number) {
@@ -73,7 +73,8 @@ void FloatingText::draw(Canvas& canvas, const DrawState& state) {
   for (size_t offset = 0; offset < entries_.size(); ++offset) {
     const size_t index = (next_ + offset) % entries_.size();
     // Neighbours drift apart, so that a burst on one spot stays readable.
-    if (age(entries_[index]) < 1) draw_entry(canvas, state, entries_[index], static_cast<float>(index * 3 % 8) / 3.5f - 1);
+    if (age(entries_[index]) < 1)
+      draw_entry(canvas, state, entries_[index], static_cast<float>(index * 3 % 8) / 3.5f - 1);
   }
 }
 
@@ -99,13 +100,13 @@ void FloatingText::draw_entry(Canvas& canvas, const DrawState& state, const Entr
   const float scale = mix(look.pop, 1.f, eased(Ease::out_cubic, clamp01(time * 5)));
   const Vec2 drift = Vec2{0, 20} + Vec2{sway * 26, look.rise} * eased(Ease::out_cubic, time);
   const Transform to_screen =
-      state.view * Transform{.origin = entry.position} * kArtPixels * Transform{{scale, 0}, {0, scale}, drift};
+      state.transform * Transform{.origin = entry.position} * kArtPixels * Transform{{scale, 0}, {0, scale}, drift};
   const Color tint = state.tint * kWhite.with_alpha(clamp01((1 - time) * 4));
   for (const auto coat : {TextBlock::Coat::outline, TextBlock::Coat::face}) {
     float pen = -width / 2;
     for (Piece* part : std::span(pieces).first(count)) {
-      part->block.draw(canvas, to_screen * Transform{.origin = {pen + part->width / 2, 0}}, tint, glyph_scale(state),
-                       INT_MAX, coat);
+      part->block.draw(canvas, to_screen * Transform{.origin = {pen + part->width / 2, 0}}, tint,
+                       glyph_scale(state.transform), INT_MAX, coat);
       pen += part->width;
     }
   }

@@ -27,7 +27,7 @@ class FloatingText : public Drawable {
  public:
   explicit FloatingText(Node& node) : Drawable(node) {}
 
-  /// At a point of the world.
+  /// At a point of its node's space, which is the world's while the node stays at the origin.
   void show(FloatingStyle style, Vec2 position, int64_t number);
   /// `word` must be a literal.
   void show(FloatingStyle style, Vec2 position, std::string_view word);

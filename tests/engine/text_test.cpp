@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/scene.h"
+#include "engine/text/world_text.h"
+
+namespace dz {
+namespace {
+
+using testing::ElementsAre;
+
+class TextTest : public testing::Test {
+ protected:
+  TextBlock fitted(std::string_view text, Vec2 box, TextStyle style = {}) {
+    TextBlock block(Fonts::of(scene_), style);
+    block.set_text(text);
+    block.fit(box);
+    return block;
+  }
+
+  static std::vector<std::u32string> lines(const TextBlock& block) {
+    const std::vector<StyledChar> chars = parse_markup(block.text());
+    std::vector<std::u32string> found;
+    for (const TextBlock::Line& line : block.lines()) {
+      found.emplace_back();
+      for (int index = line.begin; index < line.end; ++index) found.back() += chars[index].code;
+    }
+    return found;
+  }
+
+  Scene scene_;
+};
+
+TEST(Markup, TagsNestAndMalformedOnesAreText) {
+  const auto chars = parse_markup("<color=#FF0000>a<size=40><b>b</b></size></color>c");
+  ASSERT_EQ(chars.size(), 3u);
+  EXPECT_EQ(chars[1].color, kRed);
+  EXPECT_EQ(chars[1].size, 40);
+  EXPECT_TRUE(chars[1].bold);
+  EXPECT_FALSE(chars[2].color || chars[2].bold || chars[2].size > 0);
+
+  for (const char* text :
+       {"1 < 2 > 0", "<", "<color=#12>x", "<color=>", "<size=-3>", "<size=nan>", "<size=9x>", "<b"}) {
+    EXPECT_EQ(strip_tags(text), text);
+  }
+  EXPECT_EQ(strip_tags("</color>a<<b>b<color=orange>c"), "a<bc");
+  EXPECT_EQ(parse_markup("\xe3\x81!\xff").size(), 3u);
+}
+
+TEST_F(TextTest, BreaksLinesAsEachScriptDoes) {
+  EXPECT_THAT(lines(fitted("small <b>brave</b> robot\n\nok", {150, 500})),
+              ElementsAre(U"small brave", U"robot", U"", U"ok"));
+  // Four characters fit, but no line may start with a full stop.
+  EXPECT_THAT(lines(fitted("小さな星。勇気", {108, 500})), ElementsAre(U"小さな", U"星。勇気"));
+  EXPECT_THAT(lines(fitted("작은 로봇입니다", {140, 500})), ElementsAre(U"작은", U"로봇입니다"));
+}
+
+TEST_F(TextTest, ArabicRunsRightToLeftWithItsNumbersLeftToRight) {
+  const TextBlock block = fitted("ضرر 25", {500, 100});
+  std::vector<int> order;
+  for (const Glyph& glyph : block.glyphs()) {
+    if (order.empty() || order.back() != glyph.character) order.push_back(glyph.character);
+  }
+  EXPECT_THAT(order, ElementsAre(4, 5, 3, 2, 1, 0));
+  EXPECT_TRUE(block.lines()[0].right_to_left);
+  EXPECT_FALSE(block.clipped());
+
+  EXPECT_FALSE(fitted("HP ضرر", {500, 100}).lines()[0].right_to_left);
+  Fonts::of(scene_).set_language("ar");
+  EXPECT_TRUE(fitted("HP ضرر", {500, 100}).lines()[0].right_to_left);
+}
+
+TEST_F(TextTest, ShrinksBeforeItCutsAWordAndOwnsUpWhenItCannotFit) {
+  const TextBlock word = fitted("Einstellungen", {120, 200});
+  EXPECT_EQ(word.lines().size(), 1u);
+  EXPECT_LT(word.scale(), 1);
+  EXPECT_FALSE(word.clipped());
+
+  EXPECT_TRUE(fitted("far too many words for so small a box", {80, 30}).clipped());
+  EXPECT_TRUE(fitted("one line that may not wrap", {80, 300}, {.wrap = false}).clipped());
+  EXPECT_TRUE(fitted("\U0001F916", {500, 100}).clipped());
+  EXPECT_TRUE(fitted("no room", {0, 0}).clipped());
+}
+
+TEST_F(TextTest, FloatingNumbersAreBoundedAndRunOnGameTime) {
+  FloatingText& numbers = scene_.root().add<FloatingText>();
+  for (int hit = 0; hit < 1000; ++hit) numbers.show(FloatingStyle::critical, {0, 0}, hit);
+  const int most = numbers.count();
+  EXPECT_LT(most, 200);
+  for (const float scale : {0.f, 1.f}) {
+    scene_.time().scale = scale;
+    for (int frame = 0; frame < 60; ++frame) scene_.step(1 / 60.f);
+    EXPECT_EQ(numbers.count(), scale == 0 ? most : 0);
+  }
+}
+
+}  // namespace
+}  // namespace dz
