@@ -76,7 +76,10 @@ void build_texts(Widget& page) {
   skin::item(relic).set(skin::Frame::artifact, 0, "icon_trophy");
   skin::sparkles(relic, {200, 160});
   skin::hand(skin::secondary(prizes, "open", "Open"));
-  skin::pips(page, 5, 28).set(3);
+  Box& meters = skin::row(page, 24);
+  skin::pips(meters, 5, 28).set(3);
+  skin::image(meters, "ui_ring", 64).tinted(skin::kAccent).sweep(Image::Sweep::radial).fill_amount = 0.7f;
+  skin::image(meters, "ui_star").fill_amount = 0.5f;
 }
 
 const AnimatorController& walk() {
@@ -103,6 +106,7 @@ void build_crowd(Widget& page) {
   }
   stage.add<Particles>(
       ParticleStyle{.sprite = "fx_spark", .count = 60, .loop = true, .speed = {3, 8}, .color = skin::kGold});
+  skin::joystick(field);
   FloatingText& numbers = stage.add_child().add<FloatingText>();
   numbers.invoke_repeating(0, 0.06f, [&numbers, &looks] {
     numbers.show(static_cast<FloatingStyle>(looks.integer(0, 7)), {looks.real(-4, 4), looks.real(-6, 6)},

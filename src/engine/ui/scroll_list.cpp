@@ -54,13 +54,18 @@ void ScrollList::shift_to(float distance) {
   }
 }
 
+void ScrollList::lay_out() {
+  if (Ui* ui = scene().find<Ui>()) ui->refresh();
+}
+
 void ScrollList::scroll_to(float distance) {
+  lay_out();
   velocity_ = 0;
   shift_to(std::clamp(distance, 0.f, range_));
 }
 
 void ScrollList::scroll_to(const Widget& descendant) {
-  if (Ui* ui = scene().find<Ui>()) ui->refresh();
+  lay_out();
   const Vec2 place = node().world_transform().inverse().point(descendant.node().world_position());
   scroll_to(scrolled_ - dot(place, axis()));
 }

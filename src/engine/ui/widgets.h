@@ -135,7 +135,7 @@ class ScrollList : public Chained<ScrollList> {
   float range() const { return range_; }
   void scroll_to(float distance);
   void scroll_to_top() { scroll_to(0); }
-  /// Brings a descendant as near to the middle as it can.
+  /// Brings a descendant as near to the middle as it can. The list must be shown.
   void scroll_to(const Widget& descendant);
 
   void late_update(float dt) override;
@@ -149,6 +149,7 @@ class ScrollList : public Chained<ScrollList> {
   std::optional<Rect> clip() const override;
   /// The direction in which the children move as it scrolls on.
   Vec2 axis() const { return horizontal() ? Vec2{-1, 0} : Vec2{0, 1}; }
+  void lay_out();
   void pull(float distance);
   void shift_to(float distance);
 

@@ -1,0 +1,43 @@
+#include "presentation/skin.h"
+
+#include <gmock/gmock.h>
+
+#include "data/data_manager.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/inspect.h"
+#include "platform/headless_device.h"
+#include "platform/key_value_store.h"
+#include "support/small_assets.h"
+
+namespace dz {
+namespace {
+
+TEST(Skin, CaptionsFollowTheLanguageUntilTheyAreGivenAnotherText) {
+  SmallAssets assets;
+  std::filesystem::remove(assets.path + "/lang");
+  assets.write("lang/en.json", R"({"ui_obj":["Hello"]})");
+  assets.write("lang/ko.json", R"({"ui_obj":["안녕"]})");
+  KeyValueStore store{assets.path + "/data"};
+  HeadlessDevice device{{.system_language = "en_GB"}};
+  Scene scene;
+  DataManager data{store, device, scene.random(), assets.path};
+  Ui& ui = scene.root().add_child().add<Ui>();
+  ui.node().add<Skin>(data);
+
+  constexpr TextId kHello{TextList::ui_obj, 0};
+  skin::body(ui, kHello);
+  data.LoadStaticData();
+  skin::body(ui, kHello).set_text("42");
+  skin::body(ui, kHello).node().destroy();
+  skin::body(ui, kHello);
+  EXPECT_THAT(inspect::texts(ui), testing::ElementsAre("Hello", "42", "Hello"));
+
+  data.myPlayerData.language_code = "ko";
+  data.LoadLanguageData();
+  scene.step(0.02f);
+  EXPECT_THAT(inspect::texts(ui), testing::ElementsAre("안녕", "42", "안녕"));
+  EXPECT_EQ(Fonts::of(scene).language(), "ko");
+}
+
+}  // namespace
+}  // namespace dz
