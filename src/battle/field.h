@@ -12,6 +12,8 @@ struct Backdrop {
   bool night = false;
   /// Scatters the props.
   int seed = 0;
+  /// The ground whose rocks and trees line the edge, if not its own.
+  std::string border;
 };
 
 Backdrop chapter_backdrop(int chapter);

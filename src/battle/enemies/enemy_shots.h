@@ -1,24 +1,14 @@
 #pragma once
 
-#include "engine/scene/node.h"
+#include "battle/enemies/bullet_e.h"
+#include "engine/scene/pool.h"
 
 namespace dz {
 
 class PlayManager;
-class Turret1;
+class WarningRing;
 
-/// What a monster shoots or throws.
-class Bullet_e : public Component {
- public:
-  /// 9999 cannot be dodged and passes through shield rings.
-  int atk_dmg = 0;
-
-  void impact_event();
-  void AttackPlayer();
-  void AttackAggroTurret(Turret1& m_target_turret);
-};
-
-/// The pools of the monsters' bullets, impacts, dash markers and heal effects.
+/// The pools of the monsters' bullets, impacts, markers and effects.
 class EnemyShots : public Component {
  public:
   /// `node` is a child of the battle's world. Nothing of `play` but its `game` may be used until the first frame.
@@ -27,7 +17,34 @@ class EnemyShots : public Component {
   /// Gives everything back to its pool.
   void clear();
   /// The slow that ice shards give from now on.
-  void set_ice_slow_amount(float seconds);
+  void set_ice_slow_amount(float seconds) { ice_slow_amount_ = seconds; }
+
+  /// A bullet of that kind, placed and active, for the caller to arm. Null when the pool may not grow just now.
+  Bullet_e* get_ebullet(int m_target, Vec2 position, float rotation = 0);
+  /// Nothing for a kind that has no pool. A `splash_dmg` above 0 becomes the damage of the impact's area.
+  void show_impact(int kind, Vec2 position, int splash_dmg);
+  /// A warning on the ground that fills in `seconds`. The caller hides its node.
+  WarningRing& mark(Vec2 position, float radius, float seconds = 0);
+
+  void show_heal(Vec2 position) { e_healing_effect_group_tr.take_if_free(position); }
+  void show_burst(Vec2 position, float radius) { bursts_.take(position).set_scale(radius); }
+  void show_puff(Vec2 position, float radius) { puffs_.take(position).set_scale(radius); }
+
+  /// The bullets of one kind, for those who count or watch them.
+  const Pool& bullets(int kind) const { return e_bullet_group_tr.at(kind); }
+
+  void update(float dt) override;
+
+ private:
+  std::vector<Pool> e_bullet_group_tr;
+  std::vector<Pool> e_bullet_impact_group_tr;
+  Pool target_pos_ptr;
+  Pool e_healing_effect_group_tr;
+  Pool bursts_;
+  Pool puffs_;
+  /// Bullets made lately: one is forgotten each frame.
+  int spawn_e_bullet_cnt = 0;
+  float ice_slow_amount_;
 };
 
 }  // namespace dz

@@ -1,0 +1,51 @@
+#include "battle/enemies/turret1_e.h"
+
+#include "battle/actors/player1.h"
+#include "battle/enemies/enemy_monster.h"
+#include "battle/flow/play_manager.h"
+
+namespace dz {
+namespace {
+
+constexpr float kWarmUp = 0.97f;
+
+/// The cannon is drawn as the rig's head.
+Node& cannon_of(EnemyMonster& monster) {
+  Node* head = monster.look.part("head");
+  return head ? *head : monster.look.lift.add_child("head");
+}
+
+}  // namespace
+
+Turret1_e::Turret1_e(Node& node, EnemyMonster& master)
+    : Component(node), my_enemy_monster(master), weapon_tr(cannon_of(master)) {}
+
+void Turret1_e::turret_init(float m_atk_timer, float m_atk_range) {
+  atk_timer = m_atk_timer;
+  atk_range = m_atk_range;
+  operating_flag = false;
+  invoke(kWarmUp, [this] { operating_flag = true; });
+}
+
+void Turret1_e::turret_end() {
+  cancel_invokes();
+  operating_flag = false;
+}
+
+Vec2 Turret1_e::muzzle() const { return weapon_tr.world_position() + normalized(dir) * my_enemy_monster.traits.radius; }
+
+void Turret1_e::update(float dt) {
+  const PlayManager& play = my_enemy_monster._pM;
+  if (!operating_flag || !play.running() || !play._player1) return;
+  const Vec2 robot = play._player1->position();
+  dir = robot - weapon_tr.world_position();
+  weapon_tr.set_rotation(angle_of({my_enemy_monster.look.faces_left() ? -dir.x : dir.x, dir.y}));
+
+  if (atk_timer <= 0 || distance(my_enemy_monster.position(), robot) >= atk_range) return;
+  chipset_timer += dt;
+  if (chipset_timer < atk_timer) return;
+  chipset_timer = 0;
+  my_enemy_monster.attacks.fireBullet();
+}
+
+}  // namespace dz
