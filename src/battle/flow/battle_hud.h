@@ -6,6 +6,7 @@
 namespace dz {
 
 class Joystick;
+class Node;
 class PlayManager;
 class Widget;
 
@@ -17,12 +18,13 @@ class BattleHud {
 
   Widget& root() const;
   Joystick& joystick() const;
+  Node& go_rocket_guide_obj() const;
 
   /// Shows the displays of a play type and hides those of the others.
   void show_mode(int play_type);
   /// Shows the button of that speed; with `shown` false, neither.
   void show_spawn_speed(bool shown, int speed);
-  /// Eases the bars, and redraws what has changed.
+  /// Eases the bars and points the indicators.
   void update(float dt);
 
   /// Hides every cooldown indicator.
@@ -34,6 +36,10 @@ class BattleHud {
   void set_remaining_seconds(int chipset_type, float seconds);
   /// The red flash of a heavy hit.
   void show_dmg_red_panel(bool shown);
+
+  /// Survival's score, the monsters' strength in percent, and their number.
+  void set_survival(int score, int power, int crowd);
+  static std::string score_text(int score);
 
   void set_wave_text(const std::string& text);
   void set_wave_fill(float fill);
@@ -49,6 +55,8 @@ class BattleHud {
 
  private:
   struct Parts;
+
+  void point_indicators();
 
   PlayManager& play_;
   std::unique_ptr<Parts> parts_;

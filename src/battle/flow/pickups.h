@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/flow/drops.h"
 #include "engine/scene/pool.h"
 
 namespace dz {
@@ -24,6 +25,7 @@ class Pickups {
   void spawn_chipset_prop_obj(Vec2 spawn_pos);
   void spawn_drone_prop_obj(Vec2 spawn_pos);
   void spawn_gacha_prop_obj(Vec2 spawn_pos);
+  void spawn(Drops drops, Vec2 position);
   /// An active medikit, 0 small and 1 big, for the caller to place.
   Node& get_medi_obj(int m_type);
   /// How many medikits lie on the field.

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "battle/flow/drops.h"
 #include "battle/lobby_link.h"
 #include "engine/scene/node.h"
 #include "services/context.h"
@@ -10,7 +11,6 @@
 namespace dz {
 
 class Arsenal;
-class ArtifactPanels;
 class BattleHud;
 class Camera;
 class EnemyShots;
@@ -20,9 +20,9 @@ class Field;
 class FloatingText;
 class Joystick;
 class LevelUps;
-class PausePanel;
 class Pickups;
 class Player1;
+class Rocket;
 class RunEnd;
 
 /// The kinds of floating number that `spawnFieldText` shows.
@@ -32,6 +32,9 @@ inline constexpr int kBurn = 1;
 inline constexpr int kHeal = 2;
 inline constexpr int kMiss = 4;
 }  // namespace FieldText
+
+/// In survival, more monsters than this overrun the robot.
+inline constexpr int kSurvivalCrowdLimit = 333;
 
 /// The two moments of a battle that move the tutorial on.
 enum class TutorialCue { artifact_closed = 4, monster_died = 8 };
@@ -91,10 +94,9 @@ class PlayManager : public Component {
   EnemySpawner& spawner() const;
   EnemyShots& enemy_shots() const;
   LevelUps& level_ups() const;
-  ArtifactPanels& artifacts() const;
   FarmingPanels& farming() const;
-  PausePanel& pause_panel() const;
   RunEnd& run_end() const;
+  Rocket& rocket() const;
 
   // Starting
 
@@ -127,7 +129,7 @@ class PlayManager : public Component {
   void new_artifact_event();
   void show_event_panel();
   void show_farming_reward_panel(bool m_chipset_flag);
-  /// False once the run is won: boxes and event objects then stay where they are.
+  /// False once the run has ended, and while another find is open: boxes and event objects then stay as they are.
   bool takes_finds() const;
 
   /// The registered bosses that are alive; a dying one removes itself.
@@ -156,13 +158,18 @@ class PlayManager : public Component {
  private:
   struct Parts;
 
-  void make_player1(bool m_load_flag, bool m_revive_flag);
-  void replace_robot(const Player1Data& record, bool revive);
   void go_live();
+  void make_player1(bool m_load_flag, bool m_revive_flag);
+  Player1& replace_robot(const Player1Data& record, bool revive);
+  void outfit_new_run(Player1& robot);
+  void start_stage();
   void seed_field();
-  void tick_survival();
+  void tick_survival(Player1& robot);
+  void credit_kill(const MonsterInform& monster);
+  void drop_loot(const MonsterInform& monster, Vec2 position, Fallen fallen);
 
   std::unique_ptr<Parts> parts_;
+  DropOdds odds_;
 };
 
 }  // namespace dz

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "battle/flow/result_panel.h"
+
+namespace dz {
+
+/// Every way in which a run ends, from the last blow to the lobby: the clears, death and the revive, the result with
+/// its records and its payout, and giving up. What comes too late, when the run has ended otherwise, does nothing.
+class RunEnd {
+ public:
+  RunEnd(Widget& parent, PlayManager& play);
+
+  // Winning. A win that comes while the robot is down still counts.
+  void boss_die();
+  void bc_clear();
+  void epic_clear();
+  void gameclear_survival();
+
+  // Losing
+  void set_got_rd(int m_got_d, int m_got_r, int m_got_o);
+  void gameover_event();
+  void revive_event();
+  void revive_btn_ads();
+  void revive_btn_ruby();
+  void retire_event();
+  void show_gameover_result();
+  void quit_confirm_yes();
+
+  // Claiming
+  void get_result_reward() { claim(1); }
+  void get_result_reward2x() { claim(3); }
+  void get_result_reward2x_ads();
+
+  /// Takes the revive on offer, hurries a result or claims it; false when there is neither.
+  bool press_back();
+  void hide();
+
+ private:
+  /// Stops the fight and calls for the result after `delay`; false when the run can no longer be won.
+  bool win(float delay);
+  void clear_monsters();
+  void record_death();
+  void note_haul();
+  void show_gameclear_result();
+  ResultReport start_result(ResultKind kind, Clip jingle);
+  void record_first_clear(ResultReport& report);
+  void record_best_wave(ResultReport& report);
+  void record_best_score(ResultReport& report);
+  void rank(ResultReport& report);
+  void report_score();
+  void claim(int factor);
+  void return_to_lobby(LobbyReturn how);
+
+  PlayManager& play_;
+  Context& game_;
+  skin::Popup gameover_revive_panel;
+  Image* fallen_robot_;
+  ResultPanel result_;
+  int got_datachip = 0;
+  int got_ruby = 0;
+  int got_onix = 0;
+};
+
+}  // namespace dz
