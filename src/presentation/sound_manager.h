@@ -19,6 +19,8 @@ class SoundManager : public Component {
 
   /// For weapons and monsters: a call within 0.03 s of the last accepted one is dropped.
   void PlayFx(Clip clip);
+  /// Cuts that channel short, so that a warning is heard.
+  void interrupt_fx() { au_fx.stop(); }
   /// For pickups; never dropped.
   void PlayFx2(Clip clip) { au_fx2.play_one_shot(fx_clips[clip]); }
   /// For the interface and one-off sounds; never dropped.

@@ -1,5 +1,6 @@
 #include "battle/flow/deal_meter.h"
 
+#include "battle/enemies/wave_rules.h"
 #include "texts/battle.h"
 
 namespace dz {
@@ -45,7 +46,7 @@ void DealPanel::add_row(const DealItem& item) {
 
   Box& foot = skin::row(details, 6);
   skin::image(foot, "icon_clock", 26);
-  skin::quiet(foot, clock_text(item.time)).leading().grow();
+  skin::quiet(foot, convert_sec_record(item.time)).leading().grow();
   skin::quiet(foot, format_number(item.dps, "N0") + game_.text(Text::damage_per_second));
 }
 

@@ -5,6 +5,7 @@
 #include "battle/flow/play_manager.h"
 #include "battle/flow/run_end.h"
 #include "presentation/sound_manager.h"
+#include "battle/enemies/wave_rules.h"
 #include "texts/battle.h"
 #include "texts/common.h"
 
@@ -113,7 +114,7 @@ void ResultPanel::build_summary() {
   } else if (summary == Summary::time) {
     Box& line = skin::row(card, 16);
     skin::image(line, "icon_clock", 72);
-    skin::number(line, clock_text(play_.bc_elapsed_time)).font_size(64);
+    skin::number(line, convert_sec_record(play_.bc_elapsed_time)).font_size(64);
   } else if (summary == Summary::score) {
     view_.counter = skin::number(card, BattleHud::score_text(0)).font_size(56).ptr();
     Box& line = skin::row(card, 10);
