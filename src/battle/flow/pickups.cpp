@@ -186,13 +186,6 @@ void Pickups::mark_opened(Node& find) {
   find.set_parent(box_opened_ptr);
 }
 
-void Pickups::for_each(const std::function<void(Node&)>& visit) const {
-  for (const Node& holder : node_.children()) {
-    for (Node& thing : holder.children()) {
-      if (thing.active() && !thing.tag.empty() && &holder != &box_opened_ptr) visit(thing);
-    }
-  }
-}
 
 void Pickups::pull_toward(Vec2 robot, float dt) {
   const int version = play_.game.save().dazevez_version;

@@ -35,8 +35,6 @@ class Pickups {
   void mark_opened(Node& find);
   /// The oldest box or event object that is still to be opened, or null.
   Node* first_find() const { return box_ptr.child(0); }
-  /// Visits everything that can be collected now.
-  void for_each(const std::function<void(Node&)>& visit) const;
 
   void spawn_ruby_up_obj(Vec2 position) { ruby_up_ptr.take(position); }
   void spawn_ruby2_up_obj(Vec2 position) { ruby2_up_ptr.take(position); }

@@ -47,7 +47,7 @@ void set_run_levels(Player1& robot, const PlayerData& save, int level) {
 /// The world, and then the screens from the back to the front.
 struct PlayManager::Parts {
   PlayManager& play;
-  Widget& layer = *Widget::on(play.game.layers.battle);
+  Widget& layer = play.game.layers.battle;
 
   Node& world = play.node().add_child("playWorldObj", false);
   Camera& camera = play.node().add_child("cvCam").add<Camera>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/flow/result_panel.h"
+#include "battle/lobby_link.h"
 
 namespace dz {
 
