@@ -4,6 +4,7 @@
 #include "battle/flow/play_manager.h"
 #include "presentation/item_icons.h"
 #include "services/services.h"
+#include "services/rewarded_buttons.h"
 #include "texts/battle.h"
 
 namespace dz {
@@ -54,9 +55,8 @@ FarmingPanels::FarmingPanels(Widget& parent, PlayManager& play)
   skin::primary(footer, "get_farming_reward_complete", Text::open_farming_box, [this] {
     get_farming_reward_complete();
   }).grow();
-  skin::secondary(footer, "get_farming_reward_ads", Text::open_farming_box, [this] {
-    get_farming_reward_ads();
-  }).hidden();
+  Button& for_an_ad = skin::secondary(footer, "get_farming_reward_ads", Text::open_farming_box, [this] { get_farming_reward_ads(); });
+  play.game.rewarded_buttons.add_vanishing(for_an_ad.hidden());
 }
 
 void FarmingPanels::show_farming_item_popup() {

@@ -6,6 +6,7 @@
 #include "battle/flow/run_end.h"
 #include "presentation/sound_manager.h"
 #include "battle/enemies/wave_rules.h"
+#include "services/rewarded_buttons.h"
 #include "texts/battle.h"
 #include "texts/common.h"
 
@@ -166,9 +167,8 @@ void ResultPanel::build_claim_area() {
   skin::primary(area, "get_result_reward2x", Text::claim_triple, [&end] { end.get_result_reward2x(); })
       .height(112)
       .label->font_size(42);
-  skin::secondary(area, "get_result_reward2x_ads", Text::claim_triple, [&end] {
-    end.get_result_reward2x_ads();
-  }).hidden();
+  Button& for_an_ad = skin::secondary(area, "get_result_reward2x_ads", Text::claim_triple, [&end] { end.get_result_reward2x_ads(); });
+  play_.game.rewarded_buttons.add_vanishing(for_an_ad.hidden());
 
   Box& lesser = skin::row(area, 14);
   skin::quiet_button(lesser, "show_deal_panel", Text::damage_share, [this] {

@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "presentation/sound_manager.h"
 #include "services/services.h"
+#include "services/rewarded_buttons.h"
 #include "texts/battle.h"
 #include "texts/common.h"
 
@@ -40,7 +41,8 @@ RunEnd::RunEnd(Widget& parent, PlayManager& play)
 
   Box& buttons = gameover_revive_panel.footer->as_column(14);
   skin::primary(buttons, "revive_event", Text::revive, [this] { revive_event(); }).height(104);
-  skin::secondary(buttons, "revive_btn_ads", Text::revive, [this] { revive_btn_ads(); }).hidden();
+  Button& for_an_ad = skin::secondary(buttons, "revive_btn_ads", Text::revive, [this] { revive_btn_ads(); });
+  game_.rewarded_buttons.add_vanishing(for_an_ad.hidden());
   skin::secondary(buttons, "revive_btn_ruby", Text::revive, [this] { revive_btn_ruby(); }).hidden();
   skin::quiet_button(buttons, "retire_event", Text::retire, [this] { retire_event(); });
 }
