@@ -26,7 +26,7 @@ class SettingsPanel;
 class ShopManager;
 class SideModes;
 
-/// The pages of the main panel. The first six have a button on the bottom bar.
+/// The pages of the main panel. The first five have a button on the bottom bar, and the settings on the top bar.
 namespace Tab {
 inline constexpr int kShop = 0;
 inline constexpr int kLab = 1;
@@ -142,6 +142,7 @@ class TalvornManager final : public Component, public LobbyLink {
 
   Routine UpdateCo();
   void press_back_in_lobby();
+  void show_battle(const Backdrop& backdrop);
 
   std::unique_ptr<Parts> parts_;
 };

@@ -30,10 +30,12 @@ struct MonsterTemplate {
 struct MonsterTemplates {
   std::vector<MonsterTemplate> monsters;
   std::vector<MonsterTemplate> bosses;
+  /// The entry of `bosses` on each chapter's card.
+  std::vector<int> chapter_boss;
 
   const MonsterTemplate& of(int id) const { return id < kFirstBossId ? monsters.at(id) : bosses.at(id - kFirstBossId); }
 
-  DZ_FIELDS(monsters, bosses)
+  DZ_FIELDS(monsters, bosses, chapter_boss)
 };
 
 /// Throws `ContentError`.

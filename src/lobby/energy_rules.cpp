@@ -1,0 +1,48 @@
+#include "lobby/energy_rules.h"
+
+#include <algorithm>
+
+#include "data/data_manager.h"
+#include "engine/text/format.h"
+
+namespace dz {
+namespace {
+
+void start_waiting(PlayerData& save, DateTime now) {
+  save.target_battery_charge_time = now.add_minutes(kMinutesPerEnergy).text();
+}
+
+}  // namespace
+
+std::string battery_text(int battery) { return format("{0}/{1}", battery, kEnergyCap); }
+
+int chapter_cost(const PlayerData& save) { return save.epic_flag ? 20 : 10; }
+
+int refill_price(int base_price, int bought_today) {
+  const int surcharge = bought_today >= 10 ? bought_today * base_price / 3 : 0;
+  return base_price * (bought_today * 3 / 4 + 1) + surcharge;
+}
+
+void add_energy(PlayerData& save, int amount, DateTime now) {
+  const bool was_full = save.battery >= kEnergyCap;
+  save.battery += amount;
+  if (was_full && save.battery < kEnergyCap && time_to_next_energy(save, now).total_seconds <= 0) {
+    start_waiting(save, now);
+  }
+}
+
+TimeSpan time_to_next_energy(const PlayerData& save, DateTime now) {
+  return DataManager::ConvertStrToDateTime(save.target_battery_charge_time, now) - now;
+}
+
+bool regenerate_energy(PlayerData& save, DateTime now) {
+  if (save.battery >= kEnergyCap) return false;
+  const TimeSpan left = time_to_next_energy(save, now);
+  if (left.total_seconds > 0) return false;
+  const int64_t points = -left.total_minutes() / kMinutesPerEnergy + 1;
+  save.battery = static_cast<int>(std::min<int64_t>(kEnergyCap, save.battery + points));
+  start_waiting(save, now);
+  return true;
+}
+
+}  // namespace dz

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+namespace dz {
+
+struct DataSO;
+struct PlayerData;
+
+/// Compares major, then minor. False when either text lacks two numeric parts.
+bool is_newer_version(std::string_view saved, std::string_view running);
+
+/// Whether a run in this chapter can be taken up again after the app has closed.
+bool chapter_can_resume(int chapter);
+/// Whether the record holds a checkpoint of the selected stage, at a wave which that stage has.
+bool can_resume(const PlayerData& save, const DataSO& design);
+/// A checkpoint knows its stage only by number, so it must be dropped when the record turns to another line of stages.
+void drop_checkpoint(PlayerData& save);
+
+/// Closes the epic chapters that are not released.
+void relock_epics(PlayerData& save);
+/// Brings a record of an older version up to date.
+void fix_up(PlayerData& save, const DataSO& design);
+
+}  // namespace dz

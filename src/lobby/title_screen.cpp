@@ -1,0 +1,53 @@
+#include "lobby/title_screen.h"
+
+#include "engine/scene/scene.h"
+#include "presentation/skin.h"
+#include "texts/lobby.h"
+
+namespace dz {
+namespace {
+
+constexpr float kFadeSeconds = 0.4f;
+constexpr Color kLurking = Color::rgb(0x4a3f7a);
+
+Widget& build_picture(Widget& parent) {
+  Box& root = skin::stack(parent).fill();
+  skin::backdrop(root);
+
+  Box& hero = skin::stack(root).size(720, 520).at(kCentre, {0, -110});
+  skin::rays(hero, 980, skin::kAccent);
+  skin::image(hero, "boss_2", 300).tinted(kLurking).at(kCentre, {-235, 150});
+  skin::image(hero, "boss_0", 330).tinted(kLurking).at(kCentre, {-240, -130});
+  skin::image(hero, "boss_1", 400).tinted(kLurking).at(kCentre, {240, -70}).flip_x = true;
+  skin::image(hero, "title_ground").at(kCentre, {0, -610});
+  skin::image(hero, "robot_thumb_0", 520).at(kCentre, {10, -10});
+
+  Box& words = skin::column(root, 0).width(680).at(kCentre, {0, 370});
+  skin::glow(words, 620, skin::kBlue);
+  skin::title(words, Text::game_title).font_size(132).outline(9).one_line();
+  skin::heading(words, Text::game_tagline).tinted(skin::kGold).outline();
+  skin::heading(root, Text::loading).outline().at(kBottom, {0, 70}).idles(Idle::blink);
+  return root;
+}
+
+}  // namespace
+
+TitleScreen::TitleScreen(Node& node, Widget& parent)
+    : Component(node),
+      loading_panel_(skin::stack(parent).fill().bleed().blocks().panel("loading_panel")),
+      picture_(build_picture(parent)) {}
+
+void TitleScreen::hide() {
+  loading_panel_.hide();
+  run(fade_away());
+}
+
+Routine TitleScreen::fade_away() {
+  for (float left = kFadeSeconds; left > 0; left -= scene().time().real_dt) {
+    picture_.set_alpha(left / kFadeSeconds);
+    co_await next_frame();
+  }
+  picture_.hide();
+}
+
+}  // namespace dz
