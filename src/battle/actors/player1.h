@@ -90,6 +90,7 @@ class Player1 : public Component, public RobotStats {
 
  private:
   void run_down_boosts(float dt);
+  Routine speak(bool opening);
 
   std::unique_ptr<RobotLooks> looks_;
   std::unique_ptr<RobotHealth> health_;

@@ -4,6 +4,7 @@
 
 namespace dz {
 
+class HealingField;
 class PlayManager;
 class Player1;
 
@@ -29,6 +30,11 @@ class Player1Movement : public Component {
   void set_slow(float amount);
   void set_stun(float amount);
 
+  void insert_moving_field_data(HealingField& field);
+  void remove_moving_field_data(const HealingField& field);
+  /// The percent of speed that the fields it stands in add.
+  float field_bonus() const;
+
   void update(float dt) override;
   void fixed_update(float dt) override;
 
@@ -39,6 +45,7 @@ class Player1Movement : public Component {
   Player1& _p1;
   Body& rb;
   Vec2 movement{0, 0};
+  RefList<HealingField> belong_moving_fields;
 };
 
 }  // namespace dz

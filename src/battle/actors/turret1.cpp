@@ -211,8 +211,7 @@ bool Turret1::within_earshot() const {
 void Turret1::dmg_event(int m_damage) {
   if (!_pM.running()) return;
   run(SwitchColor());
-  // A decoy that is already spent stays spent, and is not lifted back to 0.
-  current_hp = std::min(current_hp, std::max(0.f, current_hp - static_cast<float>(m_damage)));
+  current_hp = std::max(0.f, current_hp - static_cast<float>(m_damage));
   if (_pM.game.save().statusOn) {
     _pM.floating_text().show(FloatingStyle::player_damage, node().world_position(), m_damage);
   }
