@@ -46,8 +46,7 @@ void Player1::initPlayer1(const Player1Data& m_player1_data, bool revive_flag) {
   _pM.game.save().player1_data = p1_data.Clone();
   _pM.hud().hide_cooldowns();
 
-  // A resumed run keeps its wounds: being rebuilt is not a raise of its maximum.
-  max_hp = robot_stats(build()).max_hp;
+  max_hp = build().lab(STAT_ID::HP);
   refreshBuff();
   int level = 0;
   for (const int chipset_level : p1_data.chipset_level) level += chipset_level;
