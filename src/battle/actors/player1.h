@@ -55,9 +55,6 @@ class Player1 : public Component, public RobotStats {
   void show_hp_bar(bool shown);
   /// Starts the chapter's opening or closing lines in the speech bubble.
   void next_dialog_play(bool m_start_flag);
-  /// After a win: the first switches its beam off, the second turns the main weapon to rest.
-  void cease_fire();
-  void lower_weapon();
 
   /// The only way anything hurts it. True when the hit landed.
   bool dmg_event(int m_damage, float m_slow_amount, bool m_distance_flag, int m_bullet_type);

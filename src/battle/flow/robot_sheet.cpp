@@ -3,6 +3,7 @@
 #include "battle/actors/player1.h"
 #include "battle/flow/levels.h"
 #include "battle/flow/play_manager.h"
+#include "data/equipment_values.h"
 #include "texts/battle.h"
 
 namespace dz {
@@ -47,8 +48,6 @@ std::vector<StatRow> stat_rows(const Player1& robot, int page) {
 
 }  // namespace
 
-float Round2nd(float m_target_value) { return std::nearbyint(m_target_value * 100) / 100; }
-
 RobotSheet::RobotSheet(Widget& column, PlayManager& play) : play_(play) {
   Box& head = skin::row(column, 20).pad(12, 0);
   portrait_ = skin::image(head, {}, 140).ptr();
@@ -56,9 +55,9 @@ RobotSheet::RobotSheet(Widget& column, PlayManager& play) : play_(play) {
   level_ = skin::number(beside).font_size(36).leading().ptr();
   progress_ = skin::gauge(beside, skin::kAccent, 26);
 
-  stat_tab_imgs = skin::tabs(column, "player_stat_tab_event",
-                             {Text::sheet_defence, Text::sheet_attack, Text::sheet_support},
-                             [this](int page) { player_stat_tab_event(page); });
+  stat_tab_imgs =
+      skin::tabs(column, "player_stat_tab_event", {Text::sheet_defence, Text::sheet_attack, Text::sheet_support},
+                 [this](int page) { player_stat_tab_event(page); });
   rows_ = skin::inset(column).gap(8).gravity(kTop).grow().ptr();
 }
 

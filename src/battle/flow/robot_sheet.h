@@ -6,9 +6,6 @@ namespace dz {
 
 class PlayManager;
 
-/// To two decimals; an exact half goes to the even neighbour.
-float Round2nd(float m_target_value);
-
 /// The robot's portrait, level and stats, on the pause panel.
 class RobotSheet {
  public:

@@ -1,6 +1,7 @@
 #include "battle/flow/run_end.h"
 
 #include "battle/actors/player1.h"
+#include "battle/actors/robot_looks.h"
 #include "battle/enemies/enemy_spawner.h"
 #include "battle/flow/battle_hud.h"
 #include "battle/flow/farming_panels.h"
@@ -10,8 +11,8 @@
 #include "engine/core/log.h"
 #include "platform/platform.h"
 #include "presentation/sound_manager.h"
-#include "services/services.h"
 #include "services/rewarded_buttons.h"
+#include "services/services.h"
 #include "texts/battle.h"
 #include "texts/common.h"
 
@@ -19,6 +20,7 @@ namespace dz {
 namespace {
 
 constexpr int kRevivePrice = 200;
+constexpr float kLoweredGun = -30;
 
 bool in_normal_chapter(const PlayManager& play) {
   return play.play_type == PLAY_TYPE::CHAPTER && !play.game.save().epic_flag;
@@ -54,8 +56,6 @@ bool RunEnd::win(float delay) {
   play_.clear_flag = true;
   gameover_revive_panel.hide();
   play_.hud().hide_boss();
-  if (play_._player1) play_._player1->cease_fire();
-  game_.sound.au_laser.stop();
   play_.invoke(delay, [this] { show_gameclear_result(); });
   return true;
 }
@@ -84,7 +84,7 @@ void RunEnd::boss_die() {
 
   if (Player1* robot = play_._player1.get()) {
     robot->next_dialog_play(false);
-    robot->lower_weapon();
+    robot->looks().mount(Mount::kGun).set_rotation(kLoweredGun);
     play_.invoke(1.5f, [this] {
       if (play_._player1) play_.rocket().launch_rocket(play_._player1->position());
     });
@@ -194,7 +194,8 @@ void RunEnd::show_gameclear_result() {
 
   if (challenge) {
     const ChallengeChoice choice = play_.lobby.challenge;
-    game_.save().seasonList.at(choice.current_season_index).clear_sec.at(choice.current_bc_index) = play_.bc_elapsed_time;
+    game_.save().seasonList.at(choice.current_season_index).clear_sec.at(choice.current_bc_index) =
+        play_.bc_elapsed_time;
   }
   if (play_.play_type == PLAY_TYPE::CHAPTER) record_first_clear(report);
   result_.show(std::move(report));
