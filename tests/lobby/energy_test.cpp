@@ -1,0 +1,57 @@
+#include "lobby/energy_rules.h"
+#include "support/game_fixture.h"
+
+namespace dz {
+namespace {
+
+const DateTime kNoon{2025, 1, 15, 12};
+
+TEST(Energy, RefillsGrowDearerThroughTheDay) {
+  const std::pair<int, int> prices[] = {{0, 100}, {1, 100}, {2, 200}, {3, 300}, {9, 700}, {10, 1133}, {15, 1700}};
+  for (const auto& [bought, price] : prices) EXPECT_EQ(refill_price(100, bought), price) << bought;
+}
+
+TEST(Energy, OnlyFallingBelowTheCapStartsANewWait) {
+  const struct {
+    int battery;
+    int due_in;
+    int due_afterwards;
+  } cases[] = {{55, -3, 6}, {55, 2, 2}, {49, -3, -3}, {60, -3, -3}};
+  for (const auto& [battery, due_in, due_afterwards] : cases) {
+    PlayerData save;
+    save.battery = battery;
+    save.target_battery_charge_time = kNoon.add_minutes(due_in).text();
+    add_energy(save, -10, kNoon);
+    EXPECT_EQ(save.target_battery_charge_time, kNoon.add_minutes(due_afterwards).text()) << battery << ", " << due_in;
+  }
+}
+
+using Reminders = GameTest;
+
+TEST_F(Reminders, AreReplacedOnAndroidEachTimeTheLobbyIsLeft) {
+  const auto minutes_ahead = [&](int battery) {
+    save().battery = battery;
+    driver.game().set_background(true);
+    driver.game().set_background(false);
+    std::vector<int64_t> minutes;
+    for (const Notification& notification : driver.platform().notifications->scheduled()) {
+      minutes.push_back((notification.fire_time - driver.device().local_now()).total_minutes());
+    }
+    return minutes;
+  };
+  using Minutes = std::vector<int64_t>;
+  EXPECT_EQ(minutes_ahead(20), Minutes{});
+
+  driver.restart(kPastTheTutorial, Settings{.platform = PlatformKind::android});
+  EXPECT_EQ(minutes_ahead(20), Minutes{}) << "not before the launch is complete";
+  driver.wait(1);
+  EXPECT_EQ(minutes_ahead(20), (Minutes{180, 1380}));
+  EXPECT_EQ(minutes_ahead(31), Minutes{1380});
+
+  start_quiet_run();
+  EXPECT_EQ(minutes_ahead(0), Minutes{1380}) << "a run pauses instead";
+  EXPECT_TRUE(battle().pause_flag);
+}
+
+}  // namespace
+}  // namespace dz
