@@ -21,7 +21,7 @@ constexpr std::array<const char*, Tab::kCount> kPageNames{"shop_panel",     "lab
                                                           "hchipset_panel", "pet_panel"};
 
 std::array<Widget*, Tab::kCount> build_pages(Widget& root) {
-  Box& area = skin::stack(root).fill().pad(0, TopBar::kHeight, 0, kBottomBarHeight);
+  Box& area = skin::stack(skin::stack(root).fill().pad(0, TopBar::kHeight, 0, kBottomBarHeight)).fill();
   std::array<Widget*, Tab::kCount> pages{};
   for (int tab = 0; tab < Tab::kCount; ++tab) pages[tab] = &skin::layer(area, kPageNames[tab]).enters(Entrance::fade);
   return pages;

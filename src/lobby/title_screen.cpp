@@ -14,12 +14,12 @@ Widget& build_picture(Widget& parent) {
   Box& root = skin::stack(parent).fill();
   skin::backdrop(root);
 
-  Box& hero = skin::stack(root).size(720, 520).at(kCentre, {0, -110});
+  Box& hero = skin::stack(root).size(720, 520).at(kCentre, {0, -130});
   skin::rays(hero, 980, skin::kAccent);
   skin::image(hero, "boss_2", 300).tinted(kLurking).at(kCentre, {-235, 150});
   skin::image(hero, "boss_0", 330).tinted(kLurking).at(kCentre, {-240, -130});
-  skin::image(hero, "boss_1", 400).tinted(kLurking).at(kCentre, {240, -70}).flip_x = true;
-  skin::image(hero, "title_ground").at(kCentre, {0, -610});
+  skin::image(hero, "boss_1", 400).tinted(kLurking).at(kCentre, {270, -80}).flip_x = true;
+  skin::image(hero, "title_ground").size(1400, 900).at(kCentre, {0, -620});
   skin::image(hero, "robot_thumb_0", 520).at(kCentre, {10, -10});
 
   Box& words = skin::column(root, 0).width(680).at(kCentre, {0, 370});
