@@ -16,19 +16,25 @@ class EnemyTest : public GameTest {
     for (MonsterInform& monster : design().monsters) monster.exp = monster.medikit_drop_rate = 0;
     for (MonsterInform& boss : design().bosses) boss.exp = boss.medikit_drop_rate = 0;
     start_quiet_run();
+    // The gun is put away, but its level stays: without it a level-up would be due.
+    int& gun_level = robot().p1_data.chipset_level[0];
+    gun_level = 0;
+    robot().refreshChipsetLiveData();
+    gun_level = 1;
     reset();
   }
 
   Player1& robot() { return *battle()._player1; }
   EnemySpawner& spawner() { return battle().spawner(); }
   EnemyShots& shots() { return battle().enemy_shots(); }
-  MonsterInform& record(int id) { return id < kFirstBossId ? design().monsters[id] : design().bosses[id - kFirstBossId]; }
+  MonsterInform& record(int id) {
+    return id < kFirstBossId ? design().monsters[id] : design().bosses[id - kFirstBossId];
+  }
 
   /// Empties the field and restores the robot.
   void reset() {
     battle().clear_field_objs();
     Player1& hero = robot();
-    std::ranges::fill(hero.p1_data.chipset_level, 0);
     hero.max_hp = hero.p1_data.current_hp = kRobotHp;
     hero.def = hero.d_def = hero.dodge_rate = hero.repair_per_sec = hero.invincible_time = 0;
     hero._pMove.slow_timer = hero._pMove.stun_timer = 0;
