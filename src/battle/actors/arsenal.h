@@ -60,6 +60,9 @@ class Arsenal : public Component {
   void call_lightning(Vec2 position, ChipsetLiveData& live, Player1& robot);
   void place_turret(Vec2 position, ChipsetLiveData& live, Player1& robot);
 
+  /// The shots of a kind that has them, for those who count or watch them.
+  const Pool& shots(int kind) const { return *p_bullet_group_tr[kind]; }
+
   /// Draws a sniper's streak behind a shot.
   void trace(Node& shot);
   void show_heal_effect(Vec2 position) { healing_effect_group_tr.take_if_free(position); }

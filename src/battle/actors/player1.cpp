@@ -76,10 +76,6 @@ void Player1::refreshChipsetLiveData() { weapons_->refresh(); }
 
 void Player1::refreshWeapon() { looks_->refreshWeapon(build()); }
 
-void Player1::cease_fire() { weapons_->cease_fire(); }
-
-void Player1::lower_weapon() { looks_->aim(faces_left() ? 210 : -30); }
-
 void Player1::refreshHP() { health_->refreshHP(); }
 
 void Player1::show_hp_bar(bool shown) { health_->show_bar(shown); }
@@ -133,7 +129,7 @@ Vec2 Player1::get_random_screen_pos() {
 }
 
 void Player1::update(float dt) {
-  if (!_pM.play_flag) cease_fire();
+  if (!_pM.play_flag) weapons_->cease_fire();
   if (!_pM.running()) return;
   health_->update(dt);
   run_down_boosts(dt);
