@@ -16,10 +16,18 @@ namespace TYPE = CHIPSET_TYPE;
 constexpr int kFirstPetText = 30;
 constexpr int kFirstPassiveType = 40;
 /// The option that adds to each passive type's bonus.
-constexpr int kPassiveOptions[] = {OPTION::HP,           OPTION::ALL_ATK,         OPTION::DEF,
-                                   OPTION::MOVE_SPEED,   OPTION::HP_HEAL_MEDIKIT, OPTION::ALL_CRT_ATK,
-                                   OPTION::DATACHIP_ADD, OPTION::ALL_HP_STOLEN,   OPTION::ALL_CRT_RATE,
-                                   OPTION::DODGE,        OPTION::HP_HEAL_SEC,     OPTION::DRONE_BUFF,
+constexpr int kPassiveOptions[] = {OPTION::HP,
+                                   OPTION::ALL_ATK,
+                                   OPTION::DEF,
+                                   OPTION::MOVE_SPEED,
+                                   OPTION::HP_HEAL_MEDIKIT,
+                                   OPTION::ALL_CRT_ATK,
+                                   OPTION::DATACHIP_ADD,
+                                   OPTION::ALL_HP_STOLEN,
+                                   OPTION::ALL_CRT_RATE,
+                                   OPTION::DODGE,
+                                   OPTION::HP_HEAL_SEC,
+                                   OPTION::DRONE_BUFF,
                                    kNone};
 
 Color option_color(int entry) {
@@ -48,7 +56,8 @@ std::string describe(const DataManager& data, TextId id, const Args&... args) {
     size_t to = std::min(pattern.find('}', from), pattern.size() - 1) + 1;
     if (from > done && pattern[from - 1] == '+') --from;
     if (pattern[to] == '%') ++to;
-    marked += pattern.substr(done, from - done) + "<b><color=#00ffea>" + pattern.substr(from, to - from) + "</color></b>";
+    marked +=
+        pattern.substr(done, from - done) + "<b><color=#00ffea>" + pattern.substr(from, to - from) + "</color></b>";
     done = to;
   }
   return format(marked + pattern.substr(done), args...);
@@ -209,6 +218,11 @@ TextId item_text(Item item, TextList of_chipsets, TextList of_companions) {
 
 TextId item_name(Item item) { return item_text(item, TextList::chipset_name, TextList::drone_name); }
 TextId item_content(Item item) { return item_text(item, TextList::chipset_content, TextList::drone_content); }
+
+std::string make_str_ger_car(int m_current, int m_target) {
+  return format(m_current < m_target ? "<color=red>{0}</color> / {1}" : "<color=green>{0}</color> / {1}", m_current,
+                m_target);
+}
 
 void set_grade_option_text(Label& label, const DataManager& data, Item item, int grade) {
   const bool locked = get_saved(data.myPlayerData, item).grade < grade;

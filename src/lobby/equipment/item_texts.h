@@ -16,6 +16,9 @@ TextId item_name(Item item);
 /// For a pet with the id `kNone`, the line that stands in for one.
 TextId item_content(Item item);
 
+/// How much of a material the player has, in red or green, and how much is needed.
+std::string make_str_ger_car(int m_current, int m_target);
+
 /// The colours of option lines, after those of the five grades.
 inline constexpr int kLockedColor = 5;
 inline constexpr int kCurrentModColor = 6;
