@@ -41,7 +41,7 @@ Button& banner_button(Widget& parent, std::string name, std::string_view sprite,
   Button& button = skin::hotspot(parent, std::move(name), std::move(action)).size(104, 124);
   skin::image(button, "lobby_badge").at(kTop);
   button.icon = &skin::image(button, sprite, 70).at(kTop, {0, -8});
-  button.label = &skin::number(button, caption).font_size(20).wrap().size(104, 48).at(kBottom, {0, -2});
+  button.label = &skin::number(button, caption).font_size(20).wrap().size(104, 48).at(kBottom, {0, -6});
   return button;
 }
 

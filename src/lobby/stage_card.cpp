@@ -14,6 +14,7 @@ namespace {
 constexpr TextId kEpicNames{TextList::ui2_script, 70};
 constexpr TextId kEpicDescriptions{TextList::ui2_script, 80};
 
+constexpr Color kSilhouette = Color::rgb(0x1c1a30);
 constexpr Vec2 kCardSize{640, 448};
 /// The room of the boss, and where its feet stand, in design pixels from the middle of the card.
 constexpr Vec2 kBossRoom{310, 280};
@@ -37,12 +38,6 @@ const AnimatorController& looming() {
                                                                     sway("glow", Track::alpha, 0.6f, 1),
                                                                     {"spin", Track::spin, {{0, 0}, {1, 360}}}}}}};
   return controller;
-}
-
-/// Blacks out all of a rig but its eyes.
-void make_silhouette(Node& part) {
-  if (auto* picture = part.get<SpriteRenderer>(); picture && part.name != "eye") picture->color = Color::rgb(0x000000);
-  for (Node& child : part.children()) make_silhouette(child);
 }
 
 }  // namespace
@@ -81,7 +76,7 @@ void StageCard::show_chapter(int chapter, bool revealed) {
   boss_ = boss;
   const Sprite& rig = game_.sprite("boss_", chapter_boss_.at(chapter));
   add_rig(boss, rig);
-  if (!revealed) make_silhouette(boss);
+  if (!revealed) boss.tint = kSilhouette;
   boss.add<Animator>(looming());
 
   const Vec2 size = rig.quad.max - rig.quad.min;

@@ -1,5 +1,6 @@
 #include "lobby/title_screen.h"
 
+#include "engine/render/sprites.h"
 #include "engine/scene/scene.h"
 #include "presentation/skin.h"
 #include "texts/lobby.h"
@@ -16,8 +17,11 @@ Widget& build_picture(Widget& parent) {
 
   Box& hero = skin::stack(root).size(720, 520).at(kCentre, {0, -130});
   skin::rays(hero, 980, skin::kAccent);
-  skin::image(hero, "boss_2", 300).tinted(kLurking).at(kCentre, {-235, 150});
-  skin::image(hero, "boss_0", 330).tinted(kLurking).at(kCentre, {-240, -130});
+  Node& flier = skin::stage(skin::stack(hero).at(kCentre, {-215, 170}), 1.1f);
+  add_rig(flier, parent.scene().art().sprite("boss_2"));
+  flier.tint = kLurking;
+  flier.find("shadow")->hide();
+  skin::image(hero, "boss_0", 330).tinted(kLurking).at(kCentre, {-240, -100});
   skin::image(hero, "boss_1", 400).tinted(kLurking).at(kCentre, {270, -80}).flip_x = true;
   skin::image(hero, "title_ground").size(1400, 900).at(kCentre, {0, -620});
   skin::image(hero, "robot_thumb_0", 520).at(kCentre, {10, -10});
