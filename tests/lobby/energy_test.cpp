@@ -1,4 +1,5 @@
 #include "lobby/energy_rules.h"
+#include "platform/platform.h"
 #include "support/game_fixture.h"
 
 namespace dz {

@@ -1,3 +1,4 @@
+#include "platform/platform.h"
 #include "support/game_fixture.h"
 
 namespace dz {
