@@ -13,9 +13,11 @@ TEST(VersionGate, ComparesMajorThenMinorAndSkipsWhatItCannotRead) {
     const char* saved;
     const char* running;
     bool newer;
-  } cases[] = {{"2.3", "2.2.9", true}, {"2.10", "2.9", true}, {"3.0", "2.9", true}, {"2.3", "3.0", false},
-               {"2.2.9", "2.2.0", false}, {"", "1.0", false}, {"9", "1.0", false}, {"9.x", "1.0", false},
-               {"9.1", "dev", false}, {"99999999999.0", "1.0", false}};
+  } cases[] = {{"2.3", "2.2.9", true},    {"2.10", "2.9", true},
+               {"3.0", "2.9", true},      {"2.3", "3.0", false},
+               {"2.2.9", "2.2.0", false}, {"", "1.0", false},
+               {"9", "1.0", false},       {"9.x", "1.0", false},
+               {"9.1", "dev", false},     {"99999999999.0", "1.0", false}};
   for (const auto& [saved, running, newer] : cases) {
     EXPECT_EQ(is_newer_version(saved, running), newer) << saved << " against " << running;
   }
@@ -23,9 +25,11 @@ TEST(VersionGate, ComparesMajorThenMinorAndSkipsWhatItCannotRead) {
 
 TEST(Checkpoint, ResumesOnlyInItsOwnStageAtAWaveThatExists) {
   DataSO design;
-  for (int i = 0; i < 60; ++i) design.chapterInformData.chapters.push_back({.chapter = i, .waves{10}});
+  for (int i = 0; i < 60; ++i)
+    design.chapterInformData.chapters.push_back({.chapter = i, .waves = std::vector<chapterWave>(10)});
   design.epicInformData = design.gemmineInformData = design.chapterInformData;
-  const auto resumes = [&](int chapter, void (*change)(PlayerData&) = [](PlayerData&) {}) {
+  const auto resumes = [&](
+                           int chapter, void (*change)(PlayerData&) = [](PlayerData&) {}) {
     PlayerData save;
     save.current_chapter = save.player1_data.current_chapter = chapter;
     save.player1_data.current_wave = 5;
