@@ -43,6 +43,7 @@ class RunTest : public GameTest {
     save().seasonList = {{.target = {0, 1, 2}}};
     save().play_type = play_type;
     lobby().start_run(chapter_backdrop(0), 0, false);
+    battle().pickups().clear();
     take_offers();
     driver.frame();
   }
