@@ -94,7 +94,7 @@ void HudView::build_top_row(Widget& column, PlayManager& play) {
   farming_top_ui_group = &skin::icon_button(row, "show_farming_item_popup", "icon_farming",
                                             [&play] { play.farming().show_farming_item_popup(); });
 
-  exp_bar = skin::gauge(row, skin::kAccent, 42);
+  exp_bar = skin::gauge(row, mix(skin::kAccent, skin::kRaised, 0.35f), 42);
   exp_bar.root->grow();
   skin::icon_button(row, "showPausePanel", "ui_pause", [&play] { play.showPausePanel(); });
 }
@@ -112,25 +112,23 @@ void HudView::build_open_area(Widget& column, PlayManager& play) {
 
   // Each shows the speed in force, and switches to the other.
   for (const int speed : {0, 1}) {
-    spawn_speed_btns[speed] =
-        skin::icon_button(*open_area, skin::control("change_spawn_speed", 1 - speed),
-                          speed == 0 ? "ui_play" : "ui_fast_forward", [&play, speed] { play.change_spawn_speed(1 - speed); },
-                          speed == 0 ? skin::Tone::quiet : skin::Tone::secondary)
-            .at(kTopRight)
-            .hidden()
-            .ptr();
+    Button& button = skin::button(*open_area, speed == 0 ? skin::Tone::quiet : skin::Tone::secondary,
+                                  skin::control("change_spawn_speed", 1 - speed), speed == 0 ? "X1" : "X2.3",
+                                  [&play, speed] { play.change_spawn_speed(1 - speed); });
+    skin::image(button, "ui_fast_forward", 36);
+    spawn_speed_btns[speed] = button.at(kTopRight).hidden().ptr();
   }
 
   boss_ui_obj = skin::column(root, 0).width(720).pad(60, 22).at(kCentre, {0, 300}).enters(Entrance::stamp).hidden().ptr();
-  boss_ui_obj->background("ui_band", Color::rgb(0x8a1024, 0.9f));
+  boss_ui_obj->background("ui_band", Color::rgb(0x8a1024, 0.7f));
   Box& headline = skin::row(*boss_ui_obj, 20).idles(Idle::pulse);
   skin::image(headline, "icon_challenge", 84);
   skin::title(headline, Text::boss_warning).font_size(60).one_line();
   skin::image(headline, "icon_challenge", 84);
   skin::heading(*boss_ui_obj, Text::boss_approaching).outline();
 
-  go_rocket_guide_obj = skin::title(root, Text::rocket_guide).width(640).at(kCentre, {0, 330}).enters(Entrance::pop).ptr();
-  go_rocket_guide_obj->tinted(skin::kGold).hide();
+  go_rocket_guide_obj = skin::title(root, Text::rocket_guide).tinted(skin::kGold).width(640).ptr();
+  go_rocket_guide_obj->at(kBottom, {0, 40}).enters(Entrance::pop).hide();
 }
 
 Routine warn_then_show(Widget* warning, Widget* bar) {

@@ -9,6 +9,7 @@ namespace {
 constexpr float defaultAngle = 29;
 /// How far from the centre the indicator stays.
 constexpr Vec2 kReach{0.44f, 0.46f};
+constexpr float kArrowRoom = 28;
 
 }  // namespace
 
@@ -41,7 +42,7 @@ void EdgeIndicator::point_at(Vec2 target, std::string_view sprite, Vec2 robot, c
   if (!icon_->sprite() || icon_->sprite()->name != sprite) icon_->set_sprite(sprite);
 
   const Vec2 anchor = indicator_anchor(target - robot, camera.world_to_viewport(target));
-  badge_.node().set_position(badge_.home() + (anchor - 0.5f) * area_.extent());
+  badge_.node().set_position(badge_.home() + (anchor - 0.5f) * (area_.extent() - kArrowRoom));
   arrow_.node().set_rotation(angle_of(camera.world_to_screen(target) - badge_.node().world_position()));
 }
 

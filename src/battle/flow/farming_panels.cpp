@@ -31,7 +31,7 @@ void SetCurrentFarmingItem(Widget& m_target_tr, const Context& game, const Playe
   Box& row = skin::row(m_target_tr, 20).min_size(0, 140);
   const auto add_tile = [&row](IdAmount drop) {
     const ItemTile tile = item_tile(row, 140);
-    tile.note->set_text(format_number(drop.amount));
+    tile.note->font_size(34).at(kBottomRight).set_text(format_number(drop.amount));
     return tile;
   };
   for (const IdAmount drop : tally(run.drop_chipsets, 2)) add_tile(drop).show_chipset(game.data, drop.id);

@@ -38,9 +38,10 @@ LevelUps::Slot LevelUps::build_slot(Widget& parent, int index) {
                   .pad(18, 12, 18, 16)
                   .enters(Entrance::from_right, 0.05f * static_cast<float>(index))
                   .ptr();
-  Box& picture = skin::column(*slot.card, 2);
+  Box& picture = skin::column(*slot.card, 0);
   slot.tile = item_tile(picture, 112);
-  slot.pips = skin::pips(picture, kMaxRunLevel, 18);
+  slot.pips = skin::pips(picture, kMaxRunLevel, 22);
+  slot.pips.root->background("ui_tag", skin::kInk).pad(4, 3);
   Box& words = skin::column(*slot.card, 6).grow();
   slot.title = skin::heading(words).leading().ptr();
   slot.description = skin::body(words).font_size(24).tinted(skin::kQuiet).leading().ptr();
@@ -102,8 +103,9 @@ void LevelUps::fill_slot(const Slot& slot, int id) {
                        (next < kMaxRunLevel ? format(" <color=yellow><size=30>LV.{0:00}</size></color>", next)
                                             : " <color=#FFBB28><size=30>LV.MAX</size></color>"));
   slot.description->set_text(game.text(level > 0 ? TextList::chipset_content2 : TextList::chipset_content, id));
-  slot.pips.set(next);
-  for (int pip = 0; pip < kMaxRunLevel; ++pip) slot.pips.lights[pip]->idles(pip == level ? Idle::blink : Idle::none);
+  slot.pips.set(level);
+  slot.pips.lights[level]->color = skin::kAccent;
+  for (int pip = 0; pip < kMaxRunLevel; ++pip) slot.pips.lights[pip]->idles(pip == level ? Idle::pulse : Idle::none);
 }
 
 Routine LevelUps::reroll_btn_active() {
@@ -145,13 +147,9 @@ void LevelUps::levelup_select_event(int m_target) {
 
 void LevelUps::hideLevelupSelectPanel() {
   hide();
+  play_.hud().root().set_alpha(1);
   play_.resume();
   if (!offer_if_due() && std::exchange(title_will_show, false)) play_.lobby.show_title_play();
-}
-
-void LevelUps::hide() {
-  levelupSelectPanel.hide();
-  play_.hud().root().set_alpha(1);
 }
 
 void LevelUps::read_keys() {

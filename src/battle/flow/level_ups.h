@@ -28,7 +28,7 @@ class LevelUps {
   void read_keys();
 
   bool shown() const { return levelupSelectPanel.active(); }
-  void hide();
+  void hide() { levelupSelectPanel.hide(); }
 
  private:
   struct Slot {

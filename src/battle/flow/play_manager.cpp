@@ -395,6 +395,7 @@ void PlayManager::close_run() {
   level_ups().hide();
   parts_->pause_panel.hide();
   playPanel().hide();
+  hud().root().set_alpha(1);
   playWorldObj().hide();
   set_pause(false);
   on_run_closed();

@@ -169,7 +169,7 @@ ResultReport RunEnd::start_result(ResultKind kind, Clip jingle) {
   play_.play_flag = false;
   gameover_revive_panel.hide();
   play_.farming().hide();
-  play_.hud().go_rocket_guide_obj().hide();
+  play_.hud().root().set_alpha(0);
   play_.resume();
   game_.play(jingle);
 
