@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/node.h"
 
 namespace dz {
@@ -10,6 +12,7 @@ class TalvornManager;
 class ShopManager : public Component {
  public:
   ShopManager(Node& node, TalvornManager& lobby);
+  ~ShopManager() override;
 
   void refresh_shop();
   /// Opens the growth fund on track 0, 1 or 2.
@@ -20,6 +23,11 @@ class ShopManager : public Component {
   void gacha_farming_drone();
   /// The Back key: closes the result grid or moves the box screen on, and tells whether either was open.
   bool close_gacha();
+
+ private:
+  struct Parts;
+
+  std::unique_ptr<Parts> parts_;
 };
 
 }  // namespace dz
