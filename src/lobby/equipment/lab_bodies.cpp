@@ -2,6 +2,7 @@
 
 #include "battle/actors/robot_stats.h"
 #include "engine/motion/tweens.h"
+#include "lobby/equipment/item_texts.h"
 #include "lobby/equipment/lab.h"
 #include "lobby/equipment/lab_rules.h"
 #include "lobby/talvorn_manager.h"
@@ -75,7 +76,7 @@ void LabBodies::fill_row(int version) {
   const Row& row = body_item_trs[version];
   const int current = save.dazevez_version;
   const bool secret = version == kHeroBody && current < kHeroBody;
-  const std::optional<BodyCost> cost = version == current + 1 ? body_cost(version) : std::nullopt;
+  const BodyCost* cost = version == current + 1 ? body_cost(version) : nullptr;
 
   row.root->set_active(version <= kHeroBody || version <= current + 1);
   row.root->set_background(version == current ? "ui_plate" : "ui_card",
@@ -96,7 +97,7 @@ void LabBodies::fill_row(int version) {
   row.bonuses.ailment_resist->set_text(game_.text(Text::lab_body_resist, body.ailment_resist * 100));
   row.bonuses.move_speed->set_text(game_.text(Text::lab_body_speed, body.move_speed));
 
-  row.buy_group->set_active(cost.has_value());
+  row.buy_group->set_active(cost != nullptr);
   if (!cost) return;
   row.buy.set(format_number(cost->rubies, "N0"), save.ruby >= cost->rubies);
   row.germanium.root->set_active(cost->germanium > 0);
@@ -116,7 +117,7 @@ void LabBodies::hide_highlights() {
 
 void LabBodies::craft_body(int m_target) {
   PlayerData& save = game_.save();
-  if (const std::optional<BodyCost> cost = body_cost(m_target)) {
+  if (const BodyCost* cost = body_cost(m_target)) {
     if (!cost->affordable(save)) return lobby_.show_alert(game_.text(Text::not_enough_materials));
     lobby_.change_ruby(-cost->rubies);
     save.germanium_count() -= cost->germanium;

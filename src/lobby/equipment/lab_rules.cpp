@@ -2,7 +2,6 @@
 
 #include "engine/core/math.h"
 #include "engine/core/random.h"
-#include "engine/text/format.h"
 
 namespace dz {
 namespace {
@@ -76,20 +75,26 @@ bool BodyCost::affordable(const PlayerData& save) const {
          std::max(save.carbon_count(), 0) >= carbon;
 }
 
-std::optional<BodyCost> body_cost(int version) {
-  constexpr BodyCost kCosts[kLastBodyVersion + 1] = {
-      {}, {3500, 0, 0},    {7000, 0, 0},    {5000, 7, 0},    {7000, 7, 7},    {9000, 9, 9},
-      {}, {18000, 18, 18}, {27000, 24, 24}, {36000, 27, 27}, {36000, 30, 30}, {36000, 33, 33}, {36000, 36, 36}};
-  if (version <= 0 || version > kLastBodyVersion || version == kHeroBody) return std::nullopt;
-  return kCosts[version];
+const BodyCost* body_cost(int version) {
+  static constexpr BodyCost kCosts[kLastBodyVersion + 1] = {{},
+                                                            {3500, 0, 0},
+                                                            {7000, 0, 0},
+                                                            {5000, 7, 0},
+                                                            {7000, 7, 7},
+                                                            {9000, 9, 9},
+                                                            {},
+                                                            {18000, 18, 18},
+                                                            {27000, 24, 24},
+                                                            {36000, 27, 27},
+                                                            {36000, 30, 30},
+                                                            {36000, 33, 33},
+                                                            {36000, 36, 36}};
+  if (version <= 0 || version > kLastBodyVersion || version == kHeroBody) return nullptr;
+  return &kCosts[version];
 }
 
 int body_after_building(int version, int chapter) {
   return version == kHeroBody - 1 && chapter >= kHeroBodyChapter ? kHeroBody : version;
-}
-
-std::string make_str_ger_car(int m_current, int m_target) {
-  return format("<color={0}>{1}</color> / {2}", m_current < m_target ? "red" : "green", m_current, m_target);
 }
 
 }  // namespace dz

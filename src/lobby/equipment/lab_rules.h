@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "data/game_inform.h"
 #include "data/save_record.h"
 
@@ -48,12 +45,9 @@ struct BodyCost {
   bool affordable(const PlayerData& save) const;
 };
 
-/// Empty for a version that is not for sale.
-std::optional<BodyCost> body_cost(int version);
+/// Null for a version that is not for sale.
+const BodyCost* body_cost(int version);
 /// The version that the player has after paying for `version`.
 int body_after_building(int version, int chapter);
-
-/// "have / need", the first in red while it falls short and in green from then on.
-std::string make_str_ger_car(int m_current, int m_target);
 
 }  // namespace dz
