@@ -47,7 +47,7 @@ ChapterPanel::ChapterPanel(Node& node, TalvornManager& lobby)
   Box& shortcuts = skin::row(page, 4).gravity(kLeft);
   skin::spacer(page);
   build_heading(page);
-  skin::spacer(page, 14);
+  skin::spacer(page, 18);
   build_card(page);
   skin::spacer(page, 26);
   Box& modes = skin::row(page, 0).height(128);
@@ -71,7 +71,7 @@ void ChapterPanel::build_heading(Widget& page) {
   view.name = &skin::title(heading).font_size(52).one_line();
 
   const auto corner = [&](Vec2 side, std::string name, const char* icon, TextId caption, skin::Action action) {
-    return &banner_button(heading, std::move(name), icon, caption, std::move(action)).at(side).hidden();
+    return &banner_button(heading, std::move(name), icon, caption, std::move(action)).at(side, {0, 6}).hidden();
   };
   view.to_epic =
       corner(kLeft, skin::control("epic_btn_event", 1), "icon_epic", Text::epic_line, [this] { epic_btn_event(1); });

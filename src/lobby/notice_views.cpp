@@ -15,7 +15,7 @@ T& staged(T& widget, Entrance how) {
 Box& notice(Context& game, std::string_view name) { return skin::overlay(game.layers.lobby, name, 0.45f).gap(24); }
 
 /// Rays and stars about the middle of `parent`.
-Widget& build_light(Widget& parent, float size, Color color) {
+Box& build_light(Widget& parent, float size, Color color) {
   Box& light = skin::stack(parent).at(kCentre).enters(Entrance::fade);
   skin::rays(light, size, color);
   skin::sparkles(light, {size * 0.6f, size * 0.6f}, color);
@@ -56,10 +56,9 @@ void ChapterNoticeView::hide_all() const { hide({&light, &heading, &number, &tit
 
 ItemNoticeView::ItemNoticeView(Context& game, skin::Action close_action)
     : root(notice(game, "new_chipset_panel")),
+      light(build_light(root, 1000, skin::kGold).at(kCentre, {0, 110})),
       headline(build_ribbon(root, Text::new_chipset_found)),
-      showcase(skin::stack(root).height(400)),
-      light(build_light(showcase, 900, skin::kGold)),
-      item_frame(staged(skin::column(showcase, 14), Entrance::stamp)),
+      item_frame(staged(skin::column(root, 14).height(400), Entrance::stamp)),
       item(item_tile(item_frame, 240)),
       kind(skin::tag(item_frame, "CHIPSET", skin::kBlue)),
       name(staged(skin::title(root).font_size(56), Entrance::pop)),

@@ -25,9 +25,8 @@ struct ItemNoticeView {
   void hide_all() const;
 
   Box& root;
-  Label& headline;
-  Box& showcase;
   Widget& light;
+  Label& headline;
   Box& item_frame;
   ItemTile item;
   Label& kind;

@@ -117,7 +117,7 @@ void Prompts::build_more_strong() {
 void Prompts::show_dazevez_more_strong_panel() { show_on_top(*dazevez_more_strong_panel_.root); }
 
 void Prompts::build_novice_guide() {
-  Box& panel = skin::overlay(game_.layers.lobby, "novice_guide_panel").gap(24);
+  Box& panel = skin::overlay(game_.layers.lobby, "novice_guide_panel", 0.95f).gap(24);
   skin::ribbon(panel, Text::guide_title);
   skin::bubble(panel, Text::guide_text).font_size(28).width(560).enters(Entrance::pop, 0.15f);
   Box& picture = skin::stack(panel).height(340);

@@ -17,7 +17,7 @@ Widget& build_picture(Widget& parent) {
 
   Box& hero = skin::stack(root).size(720, 520).at(kCentre, {0, -130});
   skin::rays(hero, 980, skin::kAccent);
-  Node& flier = skin::stage(skin::stack(hero).at(kCentre, {-215, 170}), 1.1f);
+  Node& flier = skin::stage(skin::stack(hero).at(kCentre, {-200, 190}), 1.1f);
   add_rig(flier, parent.scene().art().sprite("boss_2"));
   flier.tint = kLurking;
   flier.find("shadow")->hide();

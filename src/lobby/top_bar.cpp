@@ -31,8 +31,8 @@ TopBar::Counter TopBar::build_counter(Widget& cell, std::string_view icon) {
   skin::image(capsule, icon, 62).at(kLeft, {-4, 0});
   Counter counter;
   counter.amount = skin::number(capsule).grow().ptr();
-  counter.change = skin::number(cell).font_size(32).at(kBottom, {20, -34}).enters(Entrance::drop).hidden().ptr();
-  counter.change->node().add<Fleeting>(1.3f);
+  counter.change = skin::number(cell).font_size(32).at(kBottom, {20, -38}).enters(Entrance::drop).hidden().ptr();
+  counter.change->background("ui_pill").pad(18, 4).node().add<Fleeting>(1.3f);
   return counter;
 }
 
