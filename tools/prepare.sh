@@ -1,13 +1,16 @@
 # Shared by ./play and ./check, which source it from the top of the repository.
 
-# Installs whatever packages.txt lists and this machine lacks.
+# Installs whatever packages.txt lists and this machine lacks; with "all", also what only ./check all needs.
 install_packages() {
-  local package missing=() as_root=()
+  local last='/^# Only for/' package missing=() as_root=()
   if ! command -v dpkg-query >/dev/null; then
     echo "This is not Debian: make sure the equivalents of packages.txt are installed." >&2
     return
   fi
-  for package in $(sed 's/#.*//' packages.txt); do
+  [ "${1:-}" != all ] || last='$'
+  for package in $(sed -n "1,$last{s/#.*//;p}" packages.txt); do
+    # Node.js from another source brings its own npm, and conflicts with Debian's.
+    [ "$package" = npm ] && command -v npm >/dev/null && continue
     [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
   done
   [ ${#missing[@]} -gt 0 ] || return 0

@@ -22,11 +22,12 @@ using Seconds = std::chrono::duration<float>;
 constexpr float kLongestFrame = 0.1f;
 constexpr float kBackgroundNap = 0.5f;
 
-void run(Game& game, Display& display, const Device& device) {
+void run(Game& game, Display& display, Device& device) {
   Clock::time_point before = Clock::now();
   while (!device.quit_requested()) {
     const Display::Events events = display.poll(game.scene().input(), game.in_background() ? kBackgroundNap : 0);
     if (events.quit) return;
+    if (!events.link.empty()) device.receive_link(events.link);
     game.set_background(events.background);
 
     const Clock::time_point now = Clock::now();
@@ -49,6 +50,8 @@ void play(const std::string& data_dir, const std::string& settings_file) {
   Platform platform(settings, data_dir.empty() ? default_data_dir() : data_dir, device);
   const std::unique_ptr<Display> display = Display::window("Dazevez", Ui::kDesignSize);
   const std::unique_ptr<AudioOutput> audio = open_audio(assets);
+  Input unheard;
+  if (const std::string link = display->poll(unheard).link; !link.empty()) device.receive_link(link);
   Game game(platform, *audio, assets, std::random_device()(), display->size());
   display->set_icon(game.context().sprite("app_icon"));
   run(game, *display, device);

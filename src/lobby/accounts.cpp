@@ -59,16 +59,19 @@ struct Accounts::View {
 
     skin::image(loading_cloud_panel, "ui_refresh", 110).idles(Idle::spin);
     skin::heading(loading_cloud_panel, Text::connecting);
+    cancel = skin::quiet_button(loading_cloud_panel, "cancel_sign_in", Text::cancel).snug().ptr();
   }
 
   skin::Popup server_load_confirm_panel;
   std::optional<SaveSummary> cloud, device;
   skin::Popup delete_account_panel;
   Box& loading_cloud_panel;
+  Button* cancel;
 };
 
 Accounts::Accounts(Node& node, TalvornManager& lobby)
     : Component(node), lobby_(lobby), game_(lobby.game), view_(std::make_unique<View>(game_.layers, *this)) {
+  view_->cancel->on_tap = [this] { game_.platform.google->cancel(); };
   game_.data.hooks.loaded_server_data = [this](bool exists) { loaded_server_data(exists); };
   game_.services.firebase.hooks = {
       .loginSuccess = [this] { loginSuccess(); },
@@ -83,7 +86,10 @@ Accounts::Accounts(Node& node, TalvornManager& lobby)
 
 Accounts::~Accounts() = default;
 
-void Accounts::show_loading_cloud_panel(bool shown) { view_->loading_cloud_panel.set_active(shown); }
+void Accounts::show_loading_cloud_panel(bool shown) {
+  view_->loading_cloud_panel.set_active(shown);
+  view_->cancel->set_active(inLogining || view_->delete_account_panel.active());
+}
 
 void Accounts::save_data_server() {
   game_.data.savePlayerData();

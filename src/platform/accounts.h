@@ -61,6 +61,8 @@ class GoogleSignIn {
   virtual void resume(Reply<std::string> reply) = 0;
   /// The saved login's ID token, refreshed first if it has expired.
   virtual void id_token(Reply<std::string> reply) = 0;
+  /// Stops waiting for the browser, which the player may have closed; that sign-in then fails.
+  virtual void cancel() {}
 };
 
 class AppleSignIn {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/date_time.h"
 #include "platform/settings.h"
@@ -23,6 +25,9 @@ class Device {
 
   /// Opens a web or store address outside the game. Anything else, an unset link included, is refused.
   bool open_url(const std::string& url);
+  /// A link of the game's own scheme has opened the game or brought it back; it is read once.
+  void receive_link(std::string url) { link_ = std::move(url); }
+  std::optional<std::string> take_link() { return std::exchange(link_, std::nullopt); }
   virtual void set_clipboard(const std::string& text) = 0;
   virtual void allow_screen_sleep(bool allowed) = 0;
 
@@ -48,6 +53,7 @@ class Device {
 
   PlatformKind platform_;
   std::string language_;
+  std::optional<std::string> link_;
   int target_frame_rate_ = 60;
   bool quit_requested_ = false;
 };

@@ -15,15 +15,18 @@
 
 namespace dz {
 
+class HttpBackend;
+
 /// Everything outside the game, as the settings choose it. A test may replace a service before the game is built.
 class Platform {
  public:
   /// An empty `data_dir` keeps everything in memory. Throws `std::runtime_error`, with a message for the player, when
   /// the folder cannot be used or another copy of the game is using it.
   Platform(Settings settings, const std::string& data_dir, Device& device);
+  ~Platform();
 
   /// Delivers the completions that are due. Call it once a frame, also while the game is paused.
-  void poll() { network_.deliver(); }
+  void poll();
   /// While the network is off, every request to an outside service fails and every event is lost.
   void set_network(bool on) { network_.online = on; }
 
@@ -35,6 +38,7 @@ class Platform {
   Network network_;
   /// What the embedded services keep between launches.
   TextTable embedded_;
+  std::unique_ptr<HttpBackend> http_;
 
  public:
   std::unique_ptr<Auth> auth;

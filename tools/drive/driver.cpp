@@ -64,6 +64,7 @@ Driver::~Driver() {
 void Driver::start(const std::optional<std::string>& save) {
   const std::string assets = find_assets();
   device_ = std::make_unique<HeadlessDevice>(options_.settings, options_.now);
+  if (!launch_link_.empty()) device_->receive_link(std::exchange(launch_link_, {}));
   platform_ = std::make_unique<Platform>(options_.settings, options_.data_dir, *device_);
   platform_->set_network(network_);
   if (save && !platform_->store.save(kSaveKey, *save)) throw DriveError("the save could not be stored");
@@ -81,6 +82,11 @@ void Driver::restart(const std::optional<std::string>& save, const std::optional
   game_.reset();
   platform_.reset();
   start(save);
+}
+
+void Driver::relaunch_by_link(std::string link) {
+  launch_link_ = std::move(link);
+  restart();
 }
 
 void Driver::frame() {

@@ -40,6 +40,9 @@ class Driver {
   /// Drops the game without a word, as if its process were killed, and starts it again on the same data.
   void restart(const std::optional<std::string>& save = {}, const std::optional<Settings>& settings = {});
 
+  /// The same, as when a link of the game's own scheme opens it.
+  void relaunch_by_link(std::string link);
+
   Game& game() { return *game_; }
   Context& context() { return game_->context(); }
   PlayerData& save() { return context().save(); }
@@ -88,6 +91,7 @@ class Driver {
 
   Options options_;
   std::string own_data_dir_;
+  std::string launch_link_;
   bool network_ = true;
   std::optional<Vec2> stick_;
   bool stick_down_ = false;

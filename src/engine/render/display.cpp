@@ -148,6 +148,10 @@ Display::Events Display::poll(Input& input, float patience) {
       background_ = false;
     }
     if (change == SDL_WINDOWEVENT_FOCUS_LOST) input.post_release_all();
+    if (event.type == SDL_DROPFILE) {  // How SDL reports a link of the app's own scheme.
+      events.link = event.drop.file;
+      SDL_free(event.drop.file);
+    }
     events.quit |= event.type == SDL_QUIT;
     post_input(event, {width, height}, size(), input);
   }

@@ -18,6 +18,8 @@ class Display {
     bool quit = false;
     /// The window is minimised, or the app is not the one in front.
     bool background = false;
+    /// The link with which the system opened the app, if it just did.
+    std::string link;
   };
 
   /// A resizable window of the proportions of `design_size` that fits the monitor.

@@ -1,0 +1,111 @@
+#include "platform/http/http_client.h"
+
+#include <curl/curl.h>
+
+#include <chrono>
+
+#include "engine/core/math.h"
+#include "platform/http/url.h"
+#include "platform/network.h"
+
+namespace dz {
+namespace {
+
+constexpr size_t kLargestAnswer = 4 << 20;
+constexpr std::chrono::seconds kLastWritesPatience(2);
+constexpr char kUnreachable[] = "the network is unreachable";
+
+size_t collect(char* bytes, size_t /*one*/, size_t count, void* answer) {
+  auto& body = *static_cast<std::string*>(answer);
+  if (body.size() + count > kLargestAnswer) return 0;
+  body.append(bytes, count);
+  return count;
+}
+
+}  // namespace
+
+struct HttpClient::Transfer {
+  Transfer(HttpRequest sent, Handler on_end) : request(std::move(sent)), handler(std::move(on_end)) {}
+  Transfer(const Transfer&) = delete;
+  ~Transfer() {
+    curl_easy_cleanup(handle);
+    curl_slist_free_all(headers);
+  }
+
+  HttpRequest request;
+  Handler handler;
+  std::string answer;
+  CURL* handle = curl_easy_init();
+  curl_slist* headers = nullptr;
+};
+
+HttpClient::HttpClient(Network& network, float timeout_seconds) : network_(network), timeout_seconds_(timeout_seconds) {
+  curl_global_init(CURL_GLOBAL_DEFAULT);
+  multi_ = curl_multi_init();
+}
+
+HttpClient::~HttpClient() {
+  const auto drop = [this](const Transfer& transfer) { return curl_multi_remove_handle(multi_, transfer.handle) == CURLM_OK; };
+  transfers_.remove_if([&](const Transfer& transfer) { return transfer.request.method != "PUT" && drop(transfer); });
+  const auto deadline = std::chrono::steady_clock::now() + kLastWritesPatience;
+  for (int running = 0; curl_multi_perform(multi_, &running) == CURLM_OK && running > 0;) {
+    if (std::chrono::steady_clock::now() > deadline) break;
+    curl_multi_poll(multi_, nullptr, 0, 50, nullptr);
+  }
+  transfers_.remove_if(drop);
+  curl_multi_cleanup(multi_);
+  curl_global_cleanup();
+}
+
+void HttpClient::send(HttpRequest request, Handler handler) {
+  if (!network_.online || !is_trusted_url(request.url)) {
+    const char* error = network_.online ? "the address is neither https nor on this machine" : kUnreachable;
+    return network_.post([handler = std::move(handler), error] { handler({{error}}); });
+  }
+  Transfer& transfer = transfers_.emplace_back(std::move(request), std::move(handler));
+  for (const std::string& header : transfer.request.headers) {
+    transfer.headers = curl_slist_append(transfer.headers, header.c_str());
+  }
+  const auto set = [&](CURLoption option, auto value) { curl_easy_setopt(transfer.handle, option, value); };
+  set(CURLOPT_URL, transfer.request.url.c_str());
+  set(CURLOPT_CUSTOMREQUEST, transfer.request.method.c_str());
+  if (!transfer.request.body.empty()) set(CURLOPT_POSTFIELDS, transfer.request.body.c_str());
+  set(CURLOPT_HTTPHEADER, transfer.headers);
+  set(CURLOPT_WRITEFUNCTION, collect);
+  set(CURLOPT_WRITEDATA, &transfer.answer);
+  set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(to_int(timeout_seconds_ * 1000), 1)));
+  set(CURLOPT_NOSIGNAL, 1L);
+  set(CURLOPT_ACCEPT_ENCODING, "");
+  // Plain http must not leave the machine, not even through a proxy. Redirects are not followed.
+  if (!transfer.request.url.starts_with("https:")) set(CURLOPT_PROXY, "");
+  curl_multi_add_handle(multi_, transfer.handle);
+}
+
+void HttpClient::poll() {
+  if (transfers_.empty()) return;
+  int left = 0;
+  curl_multi_perform(multi_, &left);
+  while (const CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+    if (message->msg == CURLMSG_DONE) finish(message->easy_handle, message->data.result);
+  }
+}
+
+void HttpClient::finish(void* handle, int code) {
+  const auto transfer = std::ranges::find(transfers_, handle, &Transfer::handle);
+  long status = 0;
+  curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+
+  HttpResponse response;
+  if (!network_.online) {
+    response.error = kUnreachable;
+  } else if (code != CURLE_OK) {
+    response.error = curl_easy_strerror(static_cast<CURLcode>(code));
+  } else {
+    response = {{status / 100 == 2 ? "" : "HTTP " + std::to_string(status)}, static_cast<int>(status), std::move(transfer->answer)};
+  }
+  network_.post([handler = std::move(transfer->handler), response = std::move(response)] { handler(response); });
+  curl_multi_remove_handle(multi_, handle);
+  transfers_.erase(transfer);
+}
+
+}  // namespace dz

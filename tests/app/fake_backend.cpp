@@ -1,0 +1,189 @@
+#include "app/fake_backend.h"
+
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/crypto.h"
+#include "platform/http/url.h"
+
+namespace dz {
+namespace {
+
+using httplib::Request;
+using httplib::Response;
+using Json = nlohmann::json;
+
+constexpr float kTimeout = 2;
+
+/// As the real database does: nulls and empty lists vanish, keys are sorted, and 1.0 comes back as 1.
+Json as_stored(const Json& value) {
+  if (value.is_number_float() && value == std::floor(value.get<double>())) return value.get<int64_t>();
+  if (!value.is_structured()) return value;
+  Json kept;
+  for (const auto& [key, item] : value.items()) {
+    const Json child = as_stored(item);
+    if (!child.is_null()) (value.is_array() ? kept[std::stoul(key)] : kept[key]) = child;
+  }
+  return kept;
+}
+
+void answer(Response& response, const Json& body, int status = 200) {
+  response.status = status;
+  response.set_content(body.dump(), "application/json");
+}
+
+}  // namespace
+
+struct FakeBackend::State {
+  using Handler = void (State::*)(const Request&, Response&);
+
+  /// Runs a handler unless a fault gets in first.
+  httplib::Server::Handler route(Handler handler) {
+    return [this, handler](const Request& request, Response& response) {
+      std::unique_lock lock(mutex);
+      const Fault met = request.path.starts_with(faulty_prefix) ? fault : Fault::none;
+      if (met == Fault::none) return (this->*handler)(request, response);
+      if (met == Fault::unauthorized) return answer(response, {{"error", "Permission denied"}}, 401);
+      if (met == Fault::garbage) return response.set_content("<html>\xff\xfe Welcome to our hotel", "text/html");
+      if (met == Fault::truncated) {
+        return response.set_content_provider(500, "application/json", [](size_t, size_t, httplib::DataSink& sink) {
+          sink.write(R"({"ruby":1})", 10);
+          return false;
+        });
+      }
+      if (met == Fault::hanging) healed.wait(lock, [this] { return fault != Fault::hanging; });
+      answer(response, {{"error", request.target}}, 500);
+    };
+  }
+
+  std::string token() const { return kTokenMark + std::to_string(token_age); }
+
+  void authorize(const Request& request, Response& response) {
+    challenge = request.get_param_value("code_challenge");
+    response.set_redirect(request.get_param_value("redirect_uri") + "?" +
+                          form_encode({{"code", "SECRET code"}, {"state", request.get_param_value("state")}}));
+  }
+
+  void identity_token(const Request& request, Response& response) {
+    const bool proven = request.get_param_value("code") == "SECRET code" &&
+                        base64url_encode(sha256(request.get_param_value("code_verifier"))) == challenge;
+    if (!proven && request.get_param_value("refresh_token") != "SECRET+login") {
+      return answer(response, {{"error", "invalid_grant"}}, 400);
+    }
+    answer(response, {{"id_token", "SECRET.e30.x"}, {"refresh_token", "SECRET+login"}, {"expires_in", 3600}});
+  }
+
+  void accounts(const Request& request, Response& response) {
+    if (request.path.ends_with(":lookup")) {
+      const Json user{{"localId", kUserId}, {"providerUserInfo", {{{"providerId", "google.com"}}}}};
+      return answer(response, {{"users", {user}}});
+    }
+    answer(response, {{"localId", kUserId}, {"idToken", token()}, {"refreshToken", "SECRET/+="}, {"expiresIn", "3600"}});
+  }
+
+  void refresh(const Request& request, Response& response) {
+    if (request.get_param_value("refresh_token") != "SECRET/+=") return answer(response, {}, 400);
+    answer(response, {{"id_token", token()}, {"expires_in", "3600"}});
+  }
+
+  void database(const Request& request, Response& response) {
+    const std::string path = request.matches[1];
+    const bool open = request.method == "GET" && (path.starts_with("season/") || path.starts_with("ab_user_group/"));
+    const bool own = path.ends_with(std::string("/") + kUserId) && request.get_param_value("auth") == token();
+    if (!open && !own && !trusting) return answer(response, {{"error", "Permission denied"}}, 401);
+    if (request.method != "GET") nodes[path] = request.body.empty() ? Json() : as_stored(Json::parse(request.body));
+    answer(response, nodes[path]);
+  }
+
+  void project(const Request& request, Response& response) {
+    if (request.path.ends_with("/installations")) return answer(response, {{"authToken", {{"token", token()}}}});
+    if (Json::parse(request.body)["app_instance_id_token"] != token()) return answer(response, {}, 403);
+    answer(response, {{"entries", {{"ab_first_artifact", "7"}}}, {"state", "UPDATE"}});
+  }
+
+  void time(const Request&, Response& response) { answer(response, "2024-01-01T09:30:00+09:00"); }
+
+  void listen() {
+    port = port == 0 ? server.bind_to_any_port("127.0.0.1") : server.bind_to_port("127.0.0.1", port) ? port : -1;
+    if (port < 0) throw std::runtime_error("the fake backend has no port");
+    thread = std::thread([this] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+  }
+
+  void close() {
+    if (!thread.joinable()) return;
+    server.stop();
+    thread.join();
+  }
+
+  httplib::Server server;
+  std::thread thread;
+  int port = 0;
+  std::mutex mutex;
+  std::condition_variable healed;
+  Fault fault = Fault::none;
+  std::string faulty_prefix;
+  std::string challenge;
+  std::map<std::string, Json> nodes;
+  int token_age = 0;
+  bool trusting = false;
+};
+
+FakeBackend::FakeBackend() : state_(std::make_unique<State>()) {
+  State& state = *state_;
+  constexpr char kNode[] = "/db/(.*)\\.json";
+  state.server.set_keep_alive_max_count(1).set_tcp_nodelay(true);
+  state.server.Get("/auth", state.route(&State::authorize))
+      .Post("/token", state.route(&State::identity_token))
+      .Post("/v1/accounts:.*", state.route(&State::accounts))
+      .Post("/v1/token", state.route(&State::refresh))
+      .Post("/v1/projects/.*", state.route(&State::project))
+      .Get("/time", state.route(&State::time))
+      .Get(kNode, state.route(&State::database))
+      .Put(kNode, state.route(&State::database))
+      .Delete(kNode, state.route(&State::database));
+  state.listen();
+}
+
+FakeBackend::~FakeBackend() { inject(Fault::refused); }
+
+Settings FakeBackend::settings() const {
+  const std::string url = "http://127.0.0.1:" + std::to_string(state_->port);
+  return {.backend = Backend::http,
+          .http = {"demo-game", "app", "key", url + "/db", url + "/time",
+                   {"game", "", "com.example.game", url + "/auth", url + "/token"}, url, url, url, url, kTimeout, false}};
+}
+
+void FakeBackend::inject(Fault fault, const std::string& prefix) {
+  {
+    const std::scoped_lock lock(state_->mutex);
+    state_->fault = fault;
+    state_->faulty_prefix = prefix;
+  }
+  state_->healed.notify_all();
+  if (fault == Fault::refused) return state_->close();
+  if (!state_->thread.joinable()) state_->listen();
+}
+
+void FakeBackend::expire_tokens() {
+  const std::scoped_lock lock(state_->mutex);
+  ++state_->token_age;
+}
+
+void FakeBackend::trust_everyone() {
+  const std::scoped_lock lock(state_->mutex);
+  state_->trusting = true;
+}
+
+std::string FakeBackend::node(const std::string& path) const {
+  const std::scoped_lock lock(state_->mutex);
+  return state_->nodes[path].dump();
+}
+
+void FakeBackend::set_node(const std::string& path, const std::string& json) {
+  const std::scoped_lock lock(state_->mutex);
+  state_->nodes[path] = Json::parse(json);
+}
+
+}  // namespace dz

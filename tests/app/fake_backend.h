@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/settings.h"
+
+namespace dz {
+
+/// A hosted backend on loopback, for one account: the identity provider, the accounts, the database with its access
+/// rule and its habit of altering what it stores, the remote values and the time. Any of them can be made to fail.
+class FakeBackend {
+ public:
+  enum class Fault { none, refused, unauthorized, server_error, hanging, truncated, garbage };
+
+  static constexpr char kUserId[] = "alice";
+  /// Every token that it hands out contains this.
+  static constexpr char kTokenMark[] = "SECRET";
+
+  FakeBackend();
+  ~FakeBackend();
+
+  Settings settings() const;
+  /// Requests whose path begins with `prefix` meet the fault.
+  void inject(Fault fault, const std::string& prefix = "/");
+  /// Makes the tokens handed out so far worthless, as time would.
+  void expire_tokens();
+  /// Lets any token write any node, for tests whose accounts come from another server.
+  void trust_everyone();
+
+  /// The JSON text of a node; "null" when there is none.
+  std::string node(const std::string& path) const;
+  void set_node(const std::string& path, const std::string& json);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace dz

@@ -1,0 +1,170 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "app/fake_backend.h"
+#include "app/online_player.h"
+#include "data/record_json.h"
+#include "engine/core/files.h"
+#include "lobby/boss_challenge.h"
+#include "lobby/talvorn_manager.h"
+#include "platform/http/url.h"
+
+namespace dz {
+namespace {
+
+using Fault = FakeBackend::Fault;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr char kCloudCopy[] = "users/alice";
+
+class HttpBackendTest : public testing::Test {
+ protected:
+  int cloud_rubies() const { return from_json_text<PlayerData>(backend.node(kCloudCopy), "cloud").ruby; }
+  bool cloud_gets(OnlinePlayer& player, int rubies) const {
+    return player.await([&] { return backend.node(kCloudCopy) != "null" && cloud_rubies() == rubies; });
+  }
+
+  FakeBackend backend;
+};
+
+TEST_F(HttpBackendTest, TwoDevicesExchangeASaveByEitherChoice) {
+  OnlinePlayer first(backend.settings(), 111);
+  first.save().chipset_plus[3] = 4;
+  first.through_browser("google_login");
+  ASSERT_TRUE(cloud_gets(first, 111)) << "an account without a copy takes the device's";
+
+  OnlinePlayer second(backend.settings(), 222);
+  second.through_browser("google_login");
+  second.game().lobby().save_data_server();
+  second.restart();
+  second.open_settings();
+  EXPECT_EQ(second.user(), nullptr) << "a sign-in whose choice was never made does not last";
+  EXPECT_EQ(cloud_rubies(), 111);
+
+  second.through_browser("google_login");
+  second.tap("server_data_active");
+  EXPECT_EQ(to_json_text(second.save()), to_json_text(first.save()));
+
+  OnlinePlayer third(backend.settings(), 333);
+  third.through_browser("google_login");
+  third.tap("device_data_active");
+  EXPECT_TRUE(cloud_gets(third, 333));
+}
+
+TEST_F(HttpBackendTest, ASignInLastsAcrossLaunchesAndTokensStayPrivate) {
+  testing::internal::CaptureStderr();
+  OnlinePlayer player(backend.settings(), 1);
+  player.through_browser("google_login");
+  player.restart();
+  player.wait(1);
+  for (const int rubies : {2, 3}) {
+    backend.expire_tokens();
+    for (const int burst : {0, 0, rubies}) {
+      player.save().ruby = burst;
+      player.game().lobby().save_data_server();
+    }
+    EXPECT_TRUE(cloud_gets(player, rubies));
+  }
+
+  backend.inject(Fault::server_error);
+  bool failed = false;
+  player.platform().database->set("score/alice", "1", [&](const Outcome& outcome) {
+    failed = !outcome.ok();
+    EXPECT_THAT(outcome.error, Not(HasSubstr(FakeBackend::kTokenMark)));
+  });
+  EXPECT_TRUE(player.await([&] { return failed; }));
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), Not(HasSubstr(FakeBackend::kTokenMark)));
+
+  using std::filesystem::perms;
+  int holders = 0;
+  for (const auto& file : std::filesystem::directory_iterator(player.options().data_dir)) {
+    if (read_file(file.path()).find(FakeBackend::kTokenMark) == std::string::npos) continue;
+    ++holders;
+    EXPECT_EQ(file.status().permissions(), perms::owner_read | perms::owner_write) << file;
+  }
+  EXPECT_EQ(holders, 2);
+}
+
+TEST_F(HttpBackendTest, NoFaultLosesACopyOrLeavesTheCoverUp) {
+  backend.set_node(kCloudCopy, R"({"ruby":999})");
+  for (const char* place : {"/token", "/v1/accounts:signInWithIdp", "/v1/accounts:lookup", "/db/users"}) {
+    OnlinePlayer player(backend.settings(), 5);
+    for (const Fault fault : {Fault::unauthorized, Fault::server_error, Fault::hanging, Fault::truncated, Fault::garbage,
+                              Fault::refused}) {
+      if (fault == Fault::refused && place == std::string_view("/token")) continue;  // The browser would never return.
+      SCOPED_TRACE(std::string(place) + " " + std::to_string(static_cast<int>(fault)));
+      backend.inject(fault, place);
+      player.through_browser("google_login");
+      backend.inject(Fault::none);
+      EXPECT_EQ(player.user(), nullptr);
+      EXPECT_FALSE(player.shows("server_load_confirm_panel"));
+      player.game().lobby().save_data_server();
+      EXPECT_EQ(player.save().ruby, 5);
+    }
+  }
+  EXPECT_EQ(cloud_rubies(), 999);
+}
+
+TEST_F(HttpBackendTest, APhoneFinishesASignInAfterARelaunchButNotFromAForgedLink) {
+  Settings settings = backend.settings();
+  settings.platform = PlatformKind::android;
+  OnlinePlayer player(settings, 7);
+  const auto start_browser = [&] {
+    player.tap("google_login");
+    ASSERT_TRUE(player.await([&] { return !player.device().opened_urls.empty(); }));
+  };
+  start_browser();
+  player.browse();
+  player.device().receive_link("com.example.game:/oauth2/google?code=SECRET+code&state=guess");
+  player.wait(1);
+  EXPECT_TRUE(player.shows("loading_cloud_panel"));
+  player.tap("cancel_sign_in");
+  player.wait(0.1f);
+  EXPECT_EQ(player.user(), nullptr);
+
+  start_browser();
+  player.relaunch_by_link(player.browse());
+  EXPECT_TRUE(cloud_gets(player, 7));
+}
+
+TEST_F(HttpBackendTest, TimeRemoteValuesAndSeasonsComeFromTheBackend) {
+  OnlinePlayer player(backend.settings(), 0);
+  const ServerTime& clock = player.context().services.server_time;
+  ASSERT_TRUE(player.await([&] { return !clock.offlineFlag && player.context().ab.ab_first_artifact == 7; }));
+  EXPECT_THAT(clock.Now.text(), HasSubstr("2024/01/01 00:3"));
+
+  const std::pair<const char*, const char*> seasons[] = {
+      {"null", "cannot get season data!3"},
+      {R"({"season":77,"target":[1,2]})", "cannot get season data!3"},
+      {R"({"season":77,"target":[1,-2,3]})", "cannot get season data!3"},
+      {R"({"season":77,"target":[1,2,20]})", "update the game"}};
+  for (const auto& [published, alert] : seasons) {
+    backend.set_node("season/77", published);
+    player.game().lobby().show_boss_chalenge();
+    ASSERT_TRUE(player.await([&] { return player.alert().has_value(); }));
+    EXPECT_THAT(*player.alert(), HasSubstr(alert));
+    player.tap("close");
+  }
+  backend.set_node("season/77", R"({"season":77,"target":[1,2,19]})");
+  player.game().lobby().show_boss_chalenge();
+  EXPECT_TRUE(player.await([&] { return player.shows("boss_chalenge_popup"); }));
+}
+
+TEST(HttpBackend, PlainHttpGoesOnlyToThisMachine) {
+  for (const char* url : {"https://db.example/x", "http://127.0.0.1:9/x", "http://[::1]/"}) {
+    EXPECT_TRUE(is_trusted_url(url)) << url;
+  }
+  for (const char* url : {"", "http://db.example", "http://127.0.0.1@db.example", "http://127.0.0.1.db.example",
+                          "file:///etc/passwd", "127.0.0.1"}) {
+    EXPECT_FALSE(is_trusted_url(url)) << url;
+  }
+  Settings settings = FakeBackend().settings();
+  settings.http.database_url = "http://db.example";
+  EXPECT_THAT([&] { Driver({.settings = settings}); },
+              testing::ThrowsMessage<ContentError>(HasSubstr("http.database_url")));
+}
+
+}  // namespace
+}  // namespace dz

@@ -1,0 +1,96 @@
+// Against real third-party servers, which tests/peers/run starts.
+
+#include <cstdlib>
+
+#include "app/fake_backend.h"
+#include "app/online_player.h"
+#include "platform/http/url.h"
+#include "services/credentials.h"
+
+namespace dz {
+namespace {
+
+class Peers : public testing::Test {
+ protected:
+  void SetUp() override {
+    const char* provider = std::getenv("DAZEVEZ_OPENID_PROVIDER");
+    const char* emulator = std::getenv("DAZEVEZ_AUTH_EMULATOR");
+    if (!provider || !emulator) GTEST_SKIP() << "run tests/peers/run";
+    backend.trust_everyone();
+    settings.http.google.authorization_url = std::string(provider) + "/auth";
+    settings.http.google.token_url = std::string(provider) + "/token";
+    settings.http.identity_url = std::string(emulator) + "/identitytoolkit.googleapis.com";
+    settings.http.secure_token_url = std::string(emulator) + "/securetoken.googleapis.com";
+    settings.http.timeout_seconds = 20;
+  }
+
+  /// How a request ended, once it has.
+  static Outcome outcome_of(OnlinePlayer& player, const std::function<void(Done)>& request) {
+    std::optional<Outcome> outcome;
+    request([&](const Outcome& answer) { outcome = answer; });
+    EXPECT_TRUE(player.await([&] { return outcome.has_value(); }));
+    return outcome.value_or(Outcome{"no answer"});
+  }
+
+  FakeBackend backend;
+  Settings settings = backend.settings();
+};
+
+TEST_F(Peers, SignInByLoopbackThenRefreshBothTokens) {
+  OnlinePlayer player(settings, 1);
+  player.through_browser("google_login", "&login_hint=loopback");
+  ASSERT_NE(player.user(), nullptr);
+  const std::string id = player.user()->id;
+
+  // A launch keeps no ID token, and the provider honours each of its refresh tokens only once.
+  for (int launch = 0; launch < 2; ++launch) {
+    player.restart();
+    player.open_settings();
+    const auto write = [&](Done done) { player.platform().database->set("score/" + id, "1", std::move(done)); };
+    EXPECT_EQ(outcome_of(player, write).error, "");
+    player.tap("logout");
+    player.tap("google_login");
+    ASSERT_TRUE(player.await([&] { return player.can_tap("device_data_active"); }));
+    EXPECT_TRUE(player.device().opened_urls.empty());
+    player.tap("device_data_active");
+    EXPECT_EQ(player.user()->id, id);
+  }
+}
+
+TEST_F(Peers, SignInBySchemeThenDelete) {
+  settings.platform = PlatformKind::ios;
+  OnlinePlayer player(settings, 500), other_device(settings, 1);
+  player.through_browser("google_login", "&login_hint=leaver");
+  ASSERT_TRUE(player.user() && player.await([&] { return backend.node("users/" + player.user()->id) != "null"; }));
+  const std::string id = player.user()->id;
+  other_device.through_browser("google_login", "&login_hint=leaver");
+  other_device.tap("device_data_active");
+
+  player.tap("show_delete_account_panel");
+  player.through_browser("delete_account_yes");
+  EXPECT_TRUE(player.device().quit_requested());
+  EXPECT_EQ(player.save().ruby, PlayerData().ruby);
+
+  other_device.restart();
+  other_device.open_settings();
+  EXPECT_TRUE(other_device.await([&] { return !other_device.user(); })) << "the backend no longer knows the account";
+}
+
+TEST_F(Peers, AnAppleCredentialIsExchangedAndProvesOnlyItsOwnAccount) {
+  OnlinePlayer player(settings, 1);
+  Auth& auth = *player.platform().auth;
+  const auto apple = [](const std::string& subject) {
+    const std::string claims = R"({"sub":")" + subject + R"(","nonce":")" + GenerateSHA256NonceFromRawNonce("raw") + "\"}";
+    return Credential{Provider::apple, base64url_encode(R"({"alg":"none"})") + "." + base64url_encode(claims) + ".", "raw"};
+  };
+  EXPECT_EQ(outcome_of(player, [&](Done done) { auth.sign_in(apple("pear"), done); }).error, "");
+  ASSERT_NE(player.user(), nullptr);
+  EXPECT_EQ(player.user()->provider(), Provider::apple);
+  EXPECT_FALSE(outcome_of(player, [&](Done done) { auth.reauthenticate(apple("quince"), done); }).ok());
+  EXPECT_EQ(outcome_of(player, [&](Done done) { auth.reauthenticate(apple("pear"), done); }).error, "");
+  EXPECT_EQ(outcome_of(player, [&](Done done) { auth.delete_user(done); }).error, "");
+  EXPECT_EQ(player.user(), nullptr);
+}
+
+}  // namespace
+}  // namespace dz
