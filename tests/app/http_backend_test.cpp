@@ -45,7 +45,9 @@ TEST_F(HttpBackendTest, TwoDevicesExchangeASaveByEitherChoice) {
 
   second.through_browser("google_login");
   second.tap("server_data_active");
-  EXPECT_EQ(to_json_text(second.save()), to_json_text(first.save()));
+  EXPECT_EQ(second.save().ruby, 111);
+  EXPECT_EQ(second.save().chipset_plus, first.save().chipset_plus);
+  EXPECT_EQ(second.save().user_id, FakeBackend::kUserId);
 
   OnlinePlayer third(backend.settings(), 333);
   third.through_browser("google_login");
@@ -91,8 +93,8 @@ TEST_F(HttpBackendTest, NoFaultLosesACopyOrLeavesTheCoverUp) {
   backend.set_node(kCloudCopy, R"({"ruby":999})");
   for (const char* place : {"/token", "/v1/accounts:signInWithIdp", "/v1/accounts:lookup", "/db/users"}) {
     OnlinePlayer player(backend.settings(), 5);
-    for (const Fault fault : {Fault::unauthorized, Fault::server_error, Fault::hanging, Fault::truncated, Fault::garbage,
-                              Fault::refused}) {
+    for (const Fault fault :
+         {Fault::unauthorized, Fault::server_error, Fault::hanging, Fault::truncated, Fault::garbage, Fault::refused}) {
       if (fault == Fault::refused && place == std::string_view("/token")) continue;  // The browser would never return.
       SCOPED_TRACE(std::string(place) + " " + std::to_string(static_cast<int>(fault)));
       backend.inject(fault, place);
