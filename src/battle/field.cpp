@@ -23,7 +23,7 @@ constexpr float kCameraMargin = 3.5f;
 /// Enough for a window that is wider than the farming dungeon.
 constexpr float kGroundMargin = 12;
 constexpr float kWallThickness = 8;
-constexpr Color kNight{0.62f, 0.7f, 1};
+constexpr Color kNight{0.62f, 0.7f, 0.88f};
 
 const char* world_name(int world) { return kWorlds[std::clamp(world, 0, count_of(kWorlds) - 1)]; }
 

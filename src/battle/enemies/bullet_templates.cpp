@@ -60,7 +60,7 @@ class BulletPicture : public Drawable {
 
   void draw(Canvas& canvas, const DrawState& state) override {
     const auto age = static_cast<float>(scene().time().now - shown_at_);
-    const float size = mix(0.4f, 1.f, eased(Ease::out_cubic, clamp01(age / swell_seconds_))) / kPixelsPerUnit;
+    const float size = mix(0.5f, 1.25f, eased(Ease::out_cubic, clamp01(age / swell_seconds_))) / kPixelsPerUnit;
     const float angle = carriage_ == Carriage::points  ? 0
                         : carriage_ == Carriage::spins ? -540 * age
                                                        : 9 * std::sin(age * 16) - node().rotation();

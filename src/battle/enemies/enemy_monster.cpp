@@ -282,7 +282,7 @@ Routine EnemyMonster::burst() {
   }
   co_await seconds(kPopSeconds);
   look.vanish();
-  effects.show_burst(position(), traits.radius);
+  effects.show_burst(position(), traits.radius + 0.2f);
 }
 
 Routine EnemyMonster::delay_on_explosion_area(float m_target_sec) {

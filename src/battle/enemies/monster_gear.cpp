@@ -55,7 +55,9 @@ void add_skill_gear(MonsterGear& gear, EnemyMonster& monster, int skill_type) {
 
 }  // namespace
 
-float shockwave_radius(const EnemyMonster& monster) { return monster.traits.radius + 1.05f; }
+float shockwave_radius(const EnemyMonster& monster) {
+  return monster.traits.radius + (monster.is_boss() ? 1.4f : 1.05f);
+}
 float vacuum_radius(const EnemyMonster& monster) { return monster.is_boss() ? 6 : 4; }
 
 MonsterGear build_gear(EnemyMonster& monster) {

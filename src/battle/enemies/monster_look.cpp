@@ -17,11 +17,12 @@ constexpr Color color_iced_monster{0.55f, 0.8f, 1};
 constexpr Color color_fired_monster{1, 0.62f, 0.35f};
 constexpr Color color_poisoned_monster{0.6f, 1, 0.45f};
 constexpr Color kStoneTint{0.42f, 0.45f, 0.42f};
-constexpr Color kAsleepTint{0.7f, 0.7f, 0.78f};
-constexpr Color kIllusionTint{0.85f, 0.8f, 1, 0.55f};
+constexpr Color kAsleepTint{0.82f, 0.82f, 0.88f};
+constexpr Color kIllusionTint{0.9f, 0.9f, 1, 0.62f};
 
-constexpr Material kStone{.glow = {1, 1, 1, 0.2f}};
-constexpr Material kIced{.glow = {0.3f, 0.6f, 1, 0.25f}};
+constexpr Material kStone{.glow = {1, 1, 1, 0.3f}};
+constexpr Material kIced{.glow = {0.15f, 0.5f, 1, 0.45f}};
+constexpr Material kShimmer{.glow = {0.7f, 0.7f, 1, 0.45f}, .pulse = 1.5f};
 constexpr Material kStruck{.glow = {1, 0.8f, 0.7f, 0.3f}};
 constexpr Material kWindingUp{.glow = {1, 0.35f, 0.2f, 0.4f}, .pulse = 6};
 
@@ -114,16 +115,18 @@ Color MonsterLook::base_tint() const {
   return monster_.flower_state ? kAsleepTint : kWhite;
 }
 
+const Material* MonsterLook::base_material() const {
+  if (monster_.die_flag || my_anim.state() == "charge_ready") return &kWindingUp;
+  if (monster_.illusion_flag) return &kShimmer;
+  if (monster_.stone_flag) return &kStone;
+  return monster_.status.slow_timer > 0 ? &kIced : nullptr;
+}
+
 void MonsterLook::before_draw() {
   const Time& time = scene().time();
   const bool flashing = time.real_now - flashed_at_ < kFlashSeconds;
-  const std::string_view state = my_anim.state();
   lift.tint = flashing ? kRed : base_tint();
-  lift.material = flashing                                    ? &kStruck
-                  : state == "charge_ready" || state == "die" ? &kWindingUp
-                  : monster_.stone_flag                       ? &kStone
-                  : lift.tint == color_iced_monster           ? &kIced
-                                                              : nullptr;
+  lift.material = flashing ? &kStruck : base_material();
 
   const bool stunned = monster_.status.stun_timer > 0 && !monster_.die_flag;
   lift.pose.offset = stunned ? Vec2{std::sin(time.now * 131), std::sin(time.now * 173)} * kStunShake : Vec2{0, 0};

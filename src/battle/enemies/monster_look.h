@@ -41,6 +41,7 @@ class MonsterLook : public Drawable {
 
  private:
   Color base_tint() const;
+  const Material* base_material() const;
 
   const EnemyMonster& monster_;
   Node& figure_;

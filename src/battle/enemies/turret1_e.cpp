@@ -3,16 +3,21 @@
 #include "battle/actors/player1.h"
 #include "battle/enemies/enemy_monster.h"
 #include "battle/flow/play_manager.h"
+#include "engine/render/sprites.h"
 
 namespace dz {
 namespace {
 
 constexpr float kWarmUp = 0.97f;
 
-/// The cannon is drawn as the rig's head.
+/// A small monster's cannon is its head. A boss is given one to carry.
 Node& cannon_of(EnemyMonster& monster) {
-  Node* head = monster.look.part("head");
-  return head ? *head : monster.look.lift.add_child("head");
+  if (Node* head = monster.look.part("head"); head && !monster.is_boss()) return *head;
+  Node& mount = monster.look.part("parts")->add_child("turret");
+  mount.set_position(Vec2{-0.1f, 0.85f} * monster.traits.radius);
+  mount.set_scale(monster.traits.radius);
+  add_rig(mount, monster._pM.game.sprite("enemy_turret"));
+  return *mount.find("weapon");
 }
 
 }  // namespace
