@@ -42,22 +42,6 @@ struct PlacedDrones {
   DZ_FIELDS(drones)
 };
 
-/// A row of an equipment list; never saved.
-struct SavedChipset {
-  int chipset_id = 0;
-  int chipset_grade = 0;
-  int chipset_cnt = 0;
-  int chipset_plus = 0;
-};
-
-/// A row of a list of drones or pets; never saved.
-struct SavedDrones {
-  int drone_id = 0;
-  int drone_grade = 0;
-  int drone_cnt = 0;
-  int drone_plus = 0;
-};
-
 /// What a new record holds in the three drone sets that are never selected.
 inline constexpr PlacedDrones kUnusedDroneSet{{100, 100, 100}};
 

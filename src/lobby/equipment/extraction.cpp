@@ -22,7 +22,7 @@ Extraction::Extraction(Node& node, TalvornManager& lobby, ItemPage& page, ItemKi
       game_(lobby.game),
       page_(page),
       kind_(kind),
-      root_(skin::overlay(game_.layers.lobby, traits(kind).result_panel, 0.94f)) {
+      root_(skin::overlay(game_.layers.lobby, traits(kind).result_panel, 0.97f)) {
   skin::ribbon(root_, traits(kind).info_title);
   Box& stage = skin::stack(root_).size(600, 480);
   skin::glow(stage, 640, skin::kViolet.with_alpha(0.5f));

@@ -15,12 +15,6 @@ namespace {
 
 constexpr float kPortraitSize = 164;
 
-skin::Chip material_line(Widget& parent, std::string_view sprite) {
-  Box& root = skin::row(parent, 0);
-  Image& icon = skin::image(root, sprite, 34);
-  return {&root, &icon, &skin::number(root).font_size(22)};
-}
-
 void show_material(const skin::Chip& line, int count, int needed) {
   line.root->set_active(needed > 0);
   line.amount->set_text(format(" ({0}/{1})", count, needed));
@@ -36,6 +30,8 @@ ItemDetail::ItemDetail(TalvornManager& lobby, Equipment& equipment, ItemKind kin
       current_detail{kind},
       popup_(skin::popup(game_.layers.popups, traits(kind).named("{0}_detail_panel"), {}, 680)) {
   popup_.close->bind(traits(kind).named("hide_{0}_detail"), [this] { close(); });
+  // A grade's colour needs a darker ground than the header's.
+  popup_.title->background("ui_round", skin::kInk.with_alpha(0.8f)).pad(16, 0);
   Widget& body = popup_.body->gap(12);
   build_summary(body);
   facts_ = &skin::inset(body).as_grid(2, 8).pad(20, 14);
@@ -77,13 +73,14 @@ void ItemDetail::build_mod_area(Widget& parent) {
 void ItemDetail::build_actions(Widget& parent, ItemKind kind) {
   actions_ = &skin::column(parent, 10);
   fully_grown_ = &skin::heading(*actions_, Text::fully_grown).tinted(skin::kGold);
+  materials_ = &skin::row(*actions_, 10).gravity(kLeft).pad(8, 0);
+  skin::quiet(*materials_, Text::upgrade_also_takes);
+  germanium_ = skin::chip(*materials_, "icon_germanium");
+  carbon_ = skin::chip(*materials_, "icon_carbon");
+  onyx_ = skin::chip(*materials_, "icon_onyx");
   Box& growth = skin::row(*actions_, 14);
   upgrade_ = &skin::button(growth, skin::Tone::good, traits(kind).named("upgrade_{0}"), {}, [this] { upgrade(); });
-  upgrade_->as_column(0).pad(10, 8, 10, 18).min_size(0, 108).grow().fill_y().label->font_size(27);
-  Box& materials = skin::row(*upgrade_, 8);
-  germanium_ = material_line(materials, "icon_germanium");
-  carbon_ = material_line(materials, "icon_carbon");
-  onyx_ = material_line(materials, "icon_onyx");
+  upgrade_->as_column(0).pad(10, 8, 10, 18).min_size(0, 108).grow().fill_y().label->font_size(28);
   enforce_ = skin::price_button(growth, traits(kind).named("enforce_{0}"), Text::enforce_item, "icon_datachip",
                                 [this] { enforce(); });
   enforce_.button->grow().fill_y();
@@ -134,9 +131,10 @@ void ItemDetail::draw(std::optional<int> run_level) {
     const OptionLine& line = options_[row - 1];
     const bool locked = grade < row;
     set_grade_option_text(*line.text, game_.data, item, row);
-    line.mark->set_sprite(locked ? "ui_lock" : "ui_star");
-    line.mark->color = skin::grade_color(row).with_alpha(locked ? 0.7f : 1);
-    line.root->set_background("ui_round", locked ? skin::kInk.with_alpha(0.35f) : skin::grade_color(row).with_alpha(0.14f));
+    line.mark->set_sprite(locked ? "ui_lock" : "ui_pip");
+    line.mark->color = locked ? kWhite.with_alpha(0.7f) : skin::grade_color(row);
+    line.root->set_background("ui_round",
+                              locked ? skin::kInk.with_alpha(0.35f) : skin::grade_color(row).with_alpha(0.14f));
   }
   draw_mod_area(run_level.has_value());
 
@@ -173,6 +171,7 @@ void ItemDetail::draw_upgrade() {
   const PlayerData& save = game_.save();
   const std::optional<UpgradeCost> cost = upgrade_cost(game_.rules(), save, current_detail);
   upgrade_->set_active(cost.has_value());
+  materials_->set_active(cost && cost->germanium + cost->onyx > 0);
   if (!cost) return;
   upgrade_->set_alpha(cost->affordable(save, current_detail) ? 1 : kDimmed);
   upgrade_->label->set_text(game_.text(Text::upgrade_grade) +
@@ -221,7 +220,7 @@ void ItemDetail::upgrade() {
   upgrade_effect_.play(skin::grade_color(grade));
   slot_.root->punch();
   grade_->punch();
-  if (grade > 0) options_[grade - 1].text->punch();
+  if (grade > 0) options_[grade - 1].mark->punch();
   game_.play(Clip::chipset_upgrade);
 }
 

@@ -72,6 +72,7 @@ class ItemDetail {
   Button* place_;
   skin::PriceButton enforce_;
   Button* upgrade_;
+  Box* materials_;
   skin::Chip germanium_, carbon_, onyx_;
 };
 

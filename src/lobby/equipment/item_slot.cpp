@@ -37,6 +37,7 @@ bool ItemSlot::refresh_icon_group(const DataManager& data, Item item) const {
 bool ItemSlot::refresh_icon_group(const DataManager& data, Item item, int cnt) const {
   const bool empty = item.id == kNone;
   empty_marker->set_active(empty);
+  mod_marker->set_active(!empty && item.is_chipset() && data.myPlayerData.chipset_extra[item.id] != kNone);
   copies.root->set_active(!empty);
   if (empty) {
     tile.set_empty();
@@ -70,12 +71,15 @@ bool ItemSlot::refresh_icon_group(const DataManager& data, Item item, int cnt) c
 ItemSlot item_slot(Widget& parent, float size) {
   Box& root = skin::column(parent, 2).width(size);
   const ItemTile tile = item_tile(root, size);
-  Image& empty_marker = skin::image(*tile.root, "ui_plus", size * 0.34f).tinted(skin::kQuiet.with_alpha(0.45f)).hidden();
+  Image& empty_marker =
+      skin::image(*tile.root, "ui_plus", size * 0.34f).tinted(skin::kQuiet.with_alpha(0.45f)).hidden();
   Image& ready_marker =
-      skin::image(*tile.root, "ui_arrow_up", size * 0.32f).tinted(kFull).at(kTopRight, {4, 2}).idles(Idle::pulse).hidden();
+      skin::image(*tile.root, "ui_disc", size * 0.3f).tinted(kFull).at(kTopRight, {4, 2}).idles(Idle::pulse).hidden();
+  skin::image(ready_marker, "ui_arrow_up", size * 0.24f);
+  Image& mod_marker = skin::image(*tile.root, "icon_mod", size * 0.3f).at(kTopLeft, {-4, 4}).hidden();
   const skin::Gauge copies = skin::gauge(root, kCollecting, size < 140 ? 28 : 34);
   copies.root->keep_space();
-  return {&root, tile, copies, &ready_marker, &empty_marker};
+  return {&root, tile, copies, &ready_marker, &mod_marker, &empty_marker};
 }
 
 SlotButton slot_button(Widget& parent, std::string name, skin::Action action, float size) {

@@ -14,6 +14,7 @@ struct ItemSlot {
   ItemTile tile;
   skin::Gauge copies;
   Image* ready_marker;
+  Image* mod_marker;
   /// Shown in a slot that holds nothing.
   Image* empty_marker;
 

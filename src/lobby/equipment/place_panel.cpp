@@ -12,13 +12,14 @@ PlacePanel::PlacePanel(Node& node, Context& game, ItemPage& page, ItemKind kind)
       game_(game),
       page_(page),
       item_{kind},
-      root_(skin::overlay(game.layers.lobby, traits(kind).named("{0}_place_panel"), 0.8f)) {
-  hint_ = &skin::title(root_).font_size(34).width(660).at(kTop, {0, -150});
+      root_(skin::overlay(game.layers.lobby, traits(kind).named("{0}_place_panel"), 0.86f)) {
+  hint_ = &skin::title(root_).font_size(34).background("ui_bar").pad(24, 8, 24, 14).size(696, 104).at(kTop, {0, -112});
   for (const SlotButton& placed : page.placed_slots()) {
     const int slot = count_of(choices_);
     const std::string name = skin::control(traits(kind).named("place_{0}"), slot);
     const float size = placed.slot.root->layout().size.x;
-    const SlotButton& choice = choices_.emplace_back(slot_button(root_, name, [this, slot] { place(slot); }, size));
+    const SlotButton& choice = choices_.emplace_back(slot_button(
+        root_, name, [this, slot] { place(slot); }, size));
     skin::tag(*choice.button, Text::place_here, skin::kGold).at(kBottom, {0, -3}).min_size(size, 0).idles(Idle::pulse);
   }
   copy_ = item_slot(root_, ItemPage::kListSlotSize);
