@@ -11,16 +11,12 @@ constexpr float kThinnest = 0.35f;
 constexpr float kScrollSpeed = 8;
 constexpr float kTileLength = 1;
 
-LineRenderer& add_line(Node& node) { return node.add<LineRenderer>(node.scene().art().sprite("beam_line")); }
-
 }  // namespace
 
-Beam::Beam(Node& node, Color color)
-    : Component(node), line(add_line(node)), core_(add_line(node)), beamEnd(node.add_child("beamEnd")) {
+Beam::Beam(Node& node, std::string_view tile, Color color)
+    : Component(node), line(node.add<LineRenderer>(node.scene().art().sprite(tile))), beamEnd(node.add_child("beamEnd")) {
   node.sorting = Depth::kEffects;
-  line.color = color;
   line.width = kThinnest;
-  core_.additive = true;
   for (Node* end : {&node, &beamEnd}) {
     SpriteRenderer& glow = add_whirling(*end, "fx_glow", end == &node ? 0.4f : 0.7f, {.throb = 0.2f, .rate = 9});
     glow.color = color;
@@ -52,11 +48,10 @@ void Beam::tick(EnemyMonster& target, const ChipsetLiveData& live) {
 }
 
 void Beam::late_update(float dt) {
-  core_.from = line.from = node().drawn_position();
-  if (target_) core_.to = line.to = target_->node().drawn_position();
-  core_.texture_scale = line.texture_scale = distance(line.from, line.to) / kTileLength;
+  line.from = node().drawn_position();
+  if (target_) line.to = target_->node().drawn_position();
+  line.texture_scale = distance(line.from, line.to) / kTileLength;
   line.texture_offset = std::fmod(line.texture_offset - dt * kScrollSpeed, 1.f);
-  core_.width = line.width * 0.3f;
   beamEnd.set_world_position(line.to);
 }
 

@@ -10,7 +10,8 @@ class EnemyMonster;
 /// A laser from its node to a monster. It widens and hurts more the longer it stays on one target.
 class Beam : public Component {
  public:
-  Beam(Node& node, Color color);
+  /// `tile` repeats along it, and its ends glow in `color`.
+  Beam(Node& node, std::string_view tile, Color color);
 
   /// Call it in every frame in which the beam is on a target.
   void ShootBeamInDir(EnemyMonster& target, const ChipsetLiveData& chipset_live_data, float dt);
@@ -20,7 +21,6 @@ class Beam : public Component {
   void tick(EnemyMonster& target, const ChipsetLiveData& live);
 
   LineRenderer& line;
-  LineRenderer& core_;
   Node& beamEnd;
   Ref<EnemyMonster> target_;
   Ref<EnemyMonster> before_monster_tr;

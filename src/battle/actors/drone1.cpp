@@ -77,7 +77,7 @@ Drone1::Drone1(Node& node, PlayManager& play, int id)
   if (id != BEAM) return;
   Node& lens = figure_.add_child("beam", false);
   lens.set_position({0.4f, 0});
-  d_beam = &lens.add<Beam>(Color::rgb(0xff8cff));
+  d_beam = &lens.add<Beam>("beam_line_violet", Glow::kViolet);
 }
 
 void Drone1::init_drone(Player1& m_p1, int m_index, int m_circle_index, int m_circle_cnt) {

@@ -12,7 +12,7 @@ constexpr float kRingRadius = 0.95f;
 constexpr float kFireballRadius = 1.5f;
 
 void add_shock_ring(Node& node, float radius, Color color) {
-  node.add<Flash>(FlashStyle{"fx_ring", color, radius * 0.3f, radius / kRingRadius, 0.3f});
+  node.add<Flash>(FlashStyle{"fx_ring", color.with_alpha(0.55f), radius * 0.3f, radius / kRingRadius, 0.3f});
 }
 
 }  // namespace
@@ -49,6 +49,10 @@ SpriteRenderer& add_whirling(Node& parent, std::string_view sprite, float scale,
 
 SpriteRenderer& add_field(Node& parent, std::string_view sprite, float radius, const WhirlStyle& style) {
   return add_whirling(parent, sprite, radius / kFieldRadius, style);
+}
+
+void add_lasting_field(Node& parent, std::string_view sprite, float radius, const WhirlStyle& style) {
+  add_field(parent, sprite, radius, style).color.a = 0.55f;
 }
 
 void add_sparks(Node& node, Color color, float size) {

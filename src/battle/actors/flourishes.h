@@ -74,6 +74,9 @@ SpriteRenderer& add_whirling(Node& parent, std::string_view sprite, float scale,
 /// The same for one of the round field pictures, drawn at that radius.
 SpriteRenderer& add_field(Node& parent, std::string_view sprite, float radius, const WhirlStyle& style);
 
+/// The same for a field that stays a while: it is faint, since several may lie under the fight.
+void add_lasting_field(Node& parent, std::string_view sprite, float radius, const WhirlStyle& style);
+
 /// A flash and a spray of sparks, about `size` units across.
 void add_sparks(Node& node, Color color, float size = 1);
 /// A fireball with smoke and a shock ring of that radius. It lasts `kExplosionSeconds`.

@@ -22,7 +22,7 @@ constexpr float kBazookaLength = 9;
 /// Degrees a second at which the bazooka sweeps after the robot's aim.
 constexpr float kBazookaTurn = 70;
 
-Beam& add_laser(Node& eye) { return eye.add_child("laser", false).add<Beam>(kWhite); }
+Beam& add_laser(Node& eye) { return eye.add_child("laser", false).add<Beam>("beam_line", Glow::kCyan); }
 
 Node& add_flame(Node& tip, PlayManager& play) {
   Node& holder = tip.add_child("flame", false);

@@ -130,8 +130,7 @@ Template plasma_field(PlayManager& play) {
     node.sorting = Depth::kGroundEffects;
     node.add<BulletCircle>(play, BodyDef{.radius = kFieldRadius}, PLASMA_FIELD).pulse = 1;
     node.add<RidesRobot>(play);
-    add_field(node, "field_plasma", kFieldRadius, {.spin = 70, .throb = 0.025f, .entrance = 0.25f});
-    add_field(node, "field_plasma", kFieldRadius * 0.6f, {.spin = -130, .entrance = 0.35f}).additive = true;
+    add_lasting_field(node, "field_plasma", kFieldRadius, {.spin = 70, .throb = 0.025f, .entrance = 0.25f});
   };
 }
 
@@ -139,7 +138,7 @@ Template electric_field(PlayManager& play) {
   return [&play](Node& node) {
     node.sorting = Depth::kGroundEffects;
     node.add<BulletCircle>(play, BodyDef{.radius = kFieldRadius}).pulse = 1.f / 6;
-    add_field(node, "field_electric", kFieldRadius, {.spin = 25, .throb = 0.015f, .rate = 6, .entrance = 0.2f});
+    add_lasting_field(node, "field_electric", kFieldRadius, {.spin = 25, .throb = 0.015f, .rate = 6, .entrance = 0.2f});
     node.add<Particles>(ParticleStyle{.sprite = "fx_star",
                                       .count = 9,
                                       .loop = true,
@@ -385,7 +384,7 @@ Template lightning_template(PlayManager& play) {
   return effect(0.4f, [&play](Node& node) {
     node.add<BulletCircle>(play, BodyDef{.radius = 1});
     node.add<Flash>(FlashStyle{"field_electric", kWhite, 0.3f, 0.5f, 0.4f});
-    node.add<Flash>(FlashStyle{"lightning_bolt", kWhite, 0.9f, 0.9f, 0.35f, false});
+    node.add<Flash>(FlashStyle{"lightning_bolt", kWhite, 0.55f, 0.55f, 0.35f, false});
     add_sparks(node, Glow::kIce, 1.3f);
   });
 }

@@ -110,7 +110,7 @@ void Turret1::add_field() {
   field.set_scale(chipset_live_data.turret_atk_timer);
   field.add<HealingField>(kFieldRadius, heals ? HealingField::Kind::healing : HealingField::Kind::moving).healing_value =
       static_cast<float>(chipset_live_data.healing_field_value);
-  dz::add_field(field, heals ? "field_heal" : "field_move", kFieldRadius, {.spin = heals ? 10.f : 45.f, .entrance = 0.35f});
+  add_lasting_field(field, heals ? "field_heal" : "field_move", kFieldRadius, {.spin = heals ? 10.f : 45.f, .entrance = 0.35f});
 }
 
 void Turret1::add_beams() {
