@@ -117,13 +117,14 @@ TEST_F(RobotTest, WeaponsOutliveTheRobotAndItsRevive) {
   place_drone(DRONE_ID::BEAM, kMaxGrade);
   start_with(everything, kMaxGrade, kMaxRunLevel);
   surround(9000000);
+  add_dummy({6, 0}, 9000000).stone_flag = true;  // No headshot takes this one.
   driver.wait(12);
   while (robot()._pMove.alive) robot().dmg_event(kUnavoidableDamage, 0, false, 0);
   driver.wait(4);
   battle().revive_event();
-  const int before = damage_to_monsters();
+  const int before = run().chipset_deal[RIFLE_GUN];
   driver.wait(2);
-  EXPECT_GT(damage_to_monsters(), before);
+  EXPECT_GT(run().chipset_deal[RIFLE_GUN], before);
   EXPECT_EQ(run().current_hp, robot().max_hp);
 }
 

@@ -48,14 +48,15 @@ Node& add_flame(Node& tip, PlayManager& play) {
 BulletCircle& add_sonic_boom(Node& holder, PlayManager& play) {
   Node& wave = holder.add_child("sonic boom", false);
   wave.sorting = Depth::kEffects;
-  add_field(wave, "field_sonic", kBoomRadius, {.spin = 160});
+  add_field(wave, "field_sonic", kBoomRadius, {.spin = 160}).color.a = 0.6f;
   return wave.add<BulletCircle>(play, BodyDef{.radius = kBoomRadius}, CHIPSET_ID::DEFUALT_GUN);
 }
 
 BulletCircle& add_bazooka(Node& holder, PlayManager& play) {
   Node& beam = holder.add_child("bazooka", false);
   beam.sorting = Depth::kEffects;
-  Node& ray = add_whirling(beam, "bazooka_beam", kBazookaLength / 8, {.throb = 0.015f, .rate = 14, .entrance = 0.15f}).node();
+  Node& ray =
+      add_whirling(beam, "bazooka_beam", kBazookaLength / 8, {.throb = 0.015f, .rate = 14, .entrance = 0.15f}).node();
   ray.add<Particles>(ParticleStyle{.sprite = "fx_spark",
                                    .count = 12,
                                    .loop = true,
@@ -117,7 +118,8 @@ void RobotEmitters::drive_laser(const ChipsetLiveData& live, float reach, float 
   if (reach > live.atk_range) return stop_laser();
   if (live.laser_one_man) {
     if (!laser_one_man_obj || !laser_one_man_obj->collider_enabled()) laser_one_man_obj = robot_.m_nearestEnemy;
-    if (robot_.m_nearestEnemy && !(robot_.m_nearestEnemy == laser_one_man_obj)) robot_.m_nearestEnemy->nearest_flag = false;
+    if (robot_.m_nearestEnemy && !(robot_.m_nearestEnemy == laser_one_man_obj))
+      robot_.m_nearestEnemy->nearest_flag = false;
     robot_.m_nearestEnemy = laser_one_man_obj;
   }
   EnemyMonster* target = robot_.m_nearestEnemy.get();
@@ -156,7 +158,8 @@ void RobotEmitters::fire_sonic_boom(ChipsetLiveData& live) {
   Node& wave = sonic_boom_b.node();
   wave.restart();
   wave.set_scale(0.15f);
-  robot_.scene().tweens().scale_to(wave, Vec2{1, 1} * live.splash_range, {.time = kBoomSeconds * 0.7f, .ease = Ease::out_cubic});
+  robot_.scene().tweens().scale_to(wave, Vec2{1, 1} * live.splash_range,
+                                   {.time = kBoomSeconds * 0.7f, .ease = Ease::out_cubic});
   sonic_boom_b.init_bullet(kBoomSeconds, live, &robot_);
   _pM.game.play(Clip::sonic_boom_shoot);
 }

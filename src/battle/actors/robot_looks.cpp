@@ -115,8 +115,13 @@ void add_second_life(Node& node, std::string_view emblem, float size, Color colo
   node.add<Flash>(FlashStyle{"fx_glow", color, 1, 4, 0.6f});
   node.add<Flash>(FlashStyle{"fx_ring", color, 0.5f, 4, 0.7f});
   node.add<Flash>(FlashStyle{emblem, kWhite, size / 3, size, 1.4f, false, {0, 0.6f}, 2});
-  node.add<Particles>(
-      ParticleStyle{.sprite = "fx_star", .count = 16, .life = {0.6f, 1.1f}, .speed = {4, 9}, .drag = 3, .size = 0.7f, .color = color});
+  node.add<Particles>(ParticleStyle{.sprite = "fx_star",
+                                    .count = 16,
+                                    .life = {0.6f, 1.1f},
+                                    .speed = {4, 9},
+                                    .drag = 3,
+                                    .size = 0.7f,
+                                    .color = color});
 }
 
 }  // namespace
@@ -147,7 +152,7 @@ void RobotLooks::add_auras(Node& robot) {
   for (Node*& aura : auras_) aura = &robot.add_child("aura", false);
   const auto of = [this](Aura aura) -> Node& { return *auras_[static_cast<size_t>(aura)]; };
 
-  add_field(of(Aura::invincible), "field_shield", 1.15f, {.throb = 0.03f, .rate = 3, .entrance = 0.18f});
+  add_field(of(Aura::invincible), "field_shield", 1.15f, {.throb = 0.03f, .rate = 3, .entrance = 0.18f}).color.a = 0.7f;
   add_field(of(Aura::overclock), "field_overclock", 1.3f, {.spin = 420, .entrance = 0.18f});
   add_rising(of(Aura::overclock), "fx_spark", Glow::kGold, 0.7f, 3);
   add_badge(of(Aura::slow), "status_slow", -1.15f);
@@ -198,7 +203,8 @@ void RobotLooks::refreshWeapon(const RobotBuild& build) {
     mount.joint->set_active(levels[index] > 0);
     const bool has_barrel = index == Mount::kGun || index == Mount::kShoulder;
     const Vec2 middle = weapon.quad.centre();
-    mount.tip->set_position((has_barrel ? Vec2{weapon.quad.max.x, index == Mount::kGun ? 5 : middle.y} : middle) / kPixelsPerUnit);
+    mount.tip->set_position((has_barrel ? Vec2{weapon.quad.max.x, index == Mount::kGun ? 5 : middle.y} : middle) /
+                            kPixelsPerUnit);
   }
 }
 
