@@ -106,7 +106,7 @@ BossChallenge::BossChallenge(Node& node, TalvornManager& lobby)
   View& view = *view_;
   const skin::Popup& page = view.boss_chalenge_popup =
       skin::page(game_.layers.lobby, "boss_chalenge_popup", Text::challenge_title);
-  Box& foot = mode_card(*page.body, "card_challenge", 240).foot->as_row();
+  Box& foot = mode_card(*page.body, "card_challenge", 300).foot->as_row();
   view.season = skin::heading(foot).tinted(skin::kGold).leading().grow().ptr();
   view.time_left = skin::body(foot).font_size(24).ptr();
   skin::quiet(*page.body, Text::challenge_rules);
@@ -177,7 +177,9 @@ void BossChallenge::open_season(int number, const SeasonData& published) {
   game_.play(Clip::ui_click);
 }
 
-MySeason& BossChallenge::shown_season() const { return game_.save().seasonList.at(lobby_.challenge.current_season_index); }
+MySeason& BossChallenge::shown_season() const {
+  return game_.save().seasonList.at(lobby_.challenge.current_season_index);
+}
 
 void BossChallenge::refresh_boss_popup() {
   const MySeason& season = shown_season();

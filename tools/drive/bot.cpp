@@ -115,14 +115,14 @@ void answer_panel(Driver& driver) {
 
 }  // namespace
 
-bool autoplay(Driver& driver, float seconds) {
+bool autoplay(Driver& driver, float seconds, Legs legs) {
   Vec2 heading{0, 0};
   for (int turns = to_int(std::round(seconds / kThinkingInterval)); turns > 0; --turns) {
     PlayManager& battle = driver.battle();
     if (!battle.running() && run_has_stopped(driver)) break;
     if (battle.pause_flag) {
       answer_panel(driver);
-    } else if (battle._player1) {
+    } else if (battle._player1 && legs == Legs::moving) {
       driver.stick(heading = choose_heading(look_around(driver), heading));
     }
     driver.wait(kThinkingInterval);

@@ -55,6 +55,7 @@ Json Commands::run(const std::string& line) {
   if (command == "dump") return {{"value", look_up("/" + read<std::string>(words, "what to dump"))}};
   if (command == "shot") return {{"draw_calls", driver_.shot(read_rest(words))}};
   if (command == "autoplay") return {{"ended", autoplay(driver_, read<float>(words, "seconds"))}};
+  if (command == "idle") return {{"ended", autoplay(driver_, read<float>(words, "seconds"), Legs::still)}};
   if (play(command, words) || arrange(command, words) || check(command, words)) return Json::object();
   throw DriveError("unknown command: " + command);
 }

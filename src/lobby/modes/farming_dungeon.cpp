@@ -21,7 +21,7 @@ FarmingDungeon::FarmingDungeon(TalvornManager& lobby)
       farming_dungeon_panel(skin::page(game_.layers.lobby, "farming_dungeon_panel", Text::farming_title)),
       farming_list_panel(skin::popup(game_.layers.lobby, "farming_list_panel", " ")) {
   Widget& body = *farming_dungeon_panel.body;
-  const ModeCard card = mode_card(body, "card_farming", 340);
+  const ModeCard card = mode_card(body, "card_farming", 500);
   skin::heading(*card.foot, Text::farming_headline).tinted(skin::kGold);
   skin::body(*card.foot, Text::farming_rules).font_size(24);
   const skin::Chip energy = skin::chip(*card.picture, "icon_battery");

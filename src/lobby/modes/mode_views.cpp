@@ -32,7 +32,8 @@ void DayLimit::refresh(const Context& game, int runs_left) const {
   runs_left_text->set_color(runs_left > 0 ? skin::kAccent : skin::kDanger);
 }
 
-LevelRow::LevelRow(Widget& parent, std::string_view icon) : root(skin::card(parent).as_row(14).pad(18, 12).ptr()) {
+LevelRow::LevelRow(Widget& parent, std::string_view icon)
+    : root(skin::card(parent).as_row(14).pad(18, 12).min_size(0, 116).ptr()) {
   skin::image(*root, icon, 76);
   name = skin::heading(*root).leading().grow().ptr();
 }
@@ -42,7 +43,8 @@ void LevelRow::finish() { lock = skin::lock(*root); }
 void LevelRow::refresh(const Context& game, const std::string& title, int opening_chapter) const {
   const bool locked = game.data.get_latest_opened_chapter() < opening_chapter;
   name->set_text(title);
-  play->interactable = !locked;
+  name->set_alpha(locked ? 0 : 1);
+  play->set_active(!locked);
   lock.root->set_active(locked);
   skin::set_caption(*lock.label, game.text(Text::unlocks_after_chapter, opening_chapter));
 }

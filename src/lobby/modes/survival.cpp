@@ -21,11 +21,11 @@ Survival::Survival(TalvornManager& lobby, DailyBonus& bonus)
       game_(lobby.game),
       bonus_(bonus),
       survival_panel(skin::page(game_.layers.lobby, "survival_panel", Text::survival_title)),
-      card_(mode_card(*survival_panel.body, "card_survival", 440)),
+      card_(mode_card(*survival_panel.body, "card_survival", 620)),
       limit_(*survival_panel.body),
       best_score_(skin::heading(*card_.foot).tinted(skin::kGold).ptr()),
       leaderboard_panel(skin::popup(game_.layers.lobby, "leaderboard_panel", Text::leaderboard_title)) {
-  skin::image(*card_.picture, "icon_survival", 200).at(kCentre, {0, 40}).idles(Idle::bob);
+  skin::image(*card_.picture, "icon_survival", 240).at(kCentre, {0, 40}).idles(Idle::bob);
   skin::body(*card_.foot, Text::survival_rules).font_size(24);
   Box& extras = skin::row(*survival_panel.body);
   skin::secondary(extras, "change_bg", Text::change_ground, [this] { change_bg(); }).grow();
