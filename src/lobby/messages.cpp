@@ -59,7 +59,7 @@ Messages::Messages(TalvornManager& lobby)
   toast_text_ = &skin::heading(*alert_inplay_Panel_).outline();
 
   title_inplay_Panel_ = &skin::column(hud, 0).panel("title_inplay_Panel").hidden();
-  title_inplay_Panel_->width(720).at(kCentre, {0, 330}).pad(60, 18).enters(Entrance::fade);
+  title_inplay_Panel_->width(720).at(kTop, {0, -240}).pad(60, 18).enters(Entrance::fade);
   title_inplay_Panel_->background("ui_band", skin::kInk).node().add<Fleeting>(kTitleSeconds);
   first_line_ = &skin::heading(*title_inplay_Panel_).tinted(skin::kAccent).outline().enters(Entrance::from_left);
   second_line_ = &skin::title(*title_inplay_Panel_).font_size(56).one_line().enters(Entrance::from_right);
