@@ -42,7 +42,8 @@ class RobotTest : public GameTest {
 
   /// A harmless monster that stands still and takes a great deal.
   EnemyMonster& add_dummy(Vec2 position, int hp = 90000) {
-    design().monsters[0] = {.hp = hp, .collision_interval = 1000};
+    design().monsters[0] = {
+        .hp = hp, .collision_interval = 1000, .skill_id1 = kNone, .skill_id2 = kNone, .skill_id3 = kNone};
     EnemyMonster& dummy = battle().spawner().create_wave_monster(0, position);
     dummy.movement.move_speed = 0;
     return dummy;

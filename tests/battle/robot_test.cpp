@@ -1,7 +1,9 @@
 #include "battle/actors/companions.h"
 #include "battle/actors/robot_damage.h"
 #include "battle/actors/robot_weapons.h"
+#include "battle/layers.h"
 #include "battle/robot_fixture.h"
+#include "engine/physics/body.h"
 
 namespace dz {
 namespace {
@@ -70,6 +72,30 @@ TEST_F(RobotTest, ASlowShieldAbsorbsOneHitAndAilmentsAreNotExtended) {
   EXPECT_NEAR(robot().damage().def_minus_timer, 0.5, 0.05);
   driver.wait(28);
   EXPECT_FALSE(robot().dmg_event(10, 2, true, 0));
+}
+
+TEST_F(RobotTest, PickupsAreCountedUpToTheirLimits) {
+  start_with({});
+  const auto pick_up = [&](std::string_view tag, std::string name = {}) {
+    Node& pickup = battle().playWorldObj().add_child(std::move(name));
+    pickup.tag = tag;
+    pickup.add<Body>(BodyDef{.layer = Layer::kPickup, .radius = 0.3f});
+    driver.wait(0.1f);
+    EXPECT_FALSE(pickup.active()) << tag;
+  };
+  run().got_ruby = 999;
+  run().got_onyx = 99;
+  for (const auto tag : {Tag::kBigRuby, Tag::kRuby, Tag::kOnyx, Tag::kOnyx}) pick_up(tag);
+  EXPECT_EQ(std::pair(run().got_ruby, run().got_onyx), std::pair(1004, 100));
+
+  for (const char* name : {"20", "20", "no number"}) pick_up(Tag::kChipset, name);
+  EXPECT_EQ(std::pair(save().chipset_grade[20], save().chipset_cnt[20]), std::pair(0, 1));
+  EXPECT_EQ(run().drop_chipsets, (std::vector{20, 20}));
+
+  run().current_hp = 1;
+  robot().heal_buff = 0;
+  pick_up(Tag::kBigMedikit);
+  EXPECT_EQ(run().current_hp, 1 + 2 * robot().build().lab(STAT_ID::HEAL_MEDIKIT));
 }
 
 TEST_F(RobotTest, APiercingShotStopsAfter29MonstersAndAPlainOneAfterOne) {

@@ -4,6 +4,7 @@
 #include "battle/actors/beam.h"
 #include "battle/actors/bullet.h"
 #include "battle/actors/companions.h"
+#include "battle/actors/effect_templates.h"
 #include "battle/actors/player1.h"
 #include "battle/actors/turret1.h"
 #include "battle/flow/play_manager.h"
