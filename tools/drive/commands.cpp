@@ -54,6 +54,10 @@ Json Commands::run(const std::string& line) {
   if (command == "texts") return {{"texts", driver_.texts()}, {"clipped", driver_.clipped()}};
   if (command == "dump") return {{"value", look_up("/" + read<std::string>(words, "what to dump"))}};
   if (command == "shot") return {{"draw_calls", driver_.shot(read_rest(words))}};
+  if (command == "where") {
+    const Vec2 point = driver_.where(read_rest(words));
+    return {{"x", to_int(point.x)}, {"y", to_int(driver_.options().size.y - point.y)}};
+  }
   if (command == "autoplay") return {{"ended", autoplay(driver_, read<float>(words, "seconds"))}};
   if (command == "idle") return {{"ended", autoplay(driver_, read<float>(words, "seconds"), Legs::still)}};
   if (play(command, words) || arrange(command, words) || check(command, words)) return Json::object();

@@ -115,12 +115,17 @@ bool Driver::can_tap(std::string_view control) { return contains(controls(), con
 bool Driver::shows(std::string_view panel) { return contains(panels(), panel); }
 std::optional<std::string> Driver::alert() { return game_->lobby().shown_alert(); }
 
-void Driver::tap(std::string_view control) {
+Vec2 Driver::where(std::string_view control) {
   if (game_->in_background()) throw DriveError("the app is in the background");
   const std::optional<Vec2> point = inspect::reach(game_->ui(), control);
   if (!point) throw DriveError(std::string(control) + " is hidden, covered or disabled");
-  game_->scene().input().post({Kind::down, kTappingFinger, *point});
-  game_->scene().input().post({Kind::up, kTappingFinger, *point});
+  return *point;
+}
+
+void Driver::tap(std::string_view control) {
+  const Vec2 point = where(control);
+  game_->scene().input().post({Kind::down, kTappingFinger, point});
+  game_->scene().input().post({Kind::up, kTappingFinger, point});
   frame();
 }
 

@@ -66,7 +66,8 @@ class Driver {
   /// The text of the alert popup while it is shown.
   std::optional<std::string> alert();
 
-  /// Throws `DriveError` when no finger could press it.
+  /// Both scroll the control into view, and throw `DriveError` when no finger could press it.
+  Vec2 where(std::string_view control);
   void tap(std::string_view control);
   /// A finger comes down on one point of the screen, moves to another and lifts.
   void drag(Vec2 from, Vec2 to);

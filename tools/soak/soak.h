@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/random.h"
+
+// Long trials of the whole game. Each throws at the first fault, with what is needed to repeat it.
+namespace dz::soak {
+
+/// Saves of a new player, of one halfway through, and of one who has finished.
+enum class Progress { fresh, halfway, finished };
+std::string save_at(Progress progress);
+
+/// Random inputs, shared out over the three saves and the three platforms.
+void monkey(int inputs, uint64_t seed);
+
+/// Kills a process that does nothing but save, and checks what the next start finds.
+void kills(int count, uint64_t seed);
+
+/// Feeds spoilt texts to a reader ("save", "season", "settings", "format" or "markup") for as long as `go_on`.
+/// Returns how many.
+int fuzz(const std::string& reader, uint64_t seed, const std::function<bool(int done)>& go_on);
+
+}  // namespace dz::soak
