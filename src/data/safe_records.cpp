@@ -11,12 +11,14 @@ namespace {
 
 constexpr int kLoginRewardDays = 7;
 constexpr int kGachaNumbers = 100;
+/// Far beyond what play can reach, and far enough below the end of an int to be counted on from.
+constexpr int kHighestCount = 1'000'000'000;
 
 bool is_index(int value, int count) { return value >= 0 && value < count; }
 
 void keep_within(int& value, int low, int high) { value = std::max(low, std::min(value, high)); }
 
-void keep_all_within(std::span<int> values, int low, int high = INT_MAX) {
+void keep_all_within(std::span<int> values, int low, int high = kHighestCount) {
   for (int& value : values) keep_within(value, low, high);
 }
 
@@ -60,8 +62,8 @@ void make_chipsets_safe(PlayerData& record, const DataSO& design) {
 }
 
 void make_drones_safe(PlayerData& record, const DataSO& design) {
-  const int germanium = std::max(record.germanium_count(), kNone);
-  const int carbon = std::max(record.carbon_count(), kNone);
+  const int germanium = std::clamp(record.germanium_count(), kNone, kHighestCount);
+  const int carbon = std::clamp(record.carbon_count(), kNone, kHighestCount);
   const Owned drones{record.drone_grade, count_of(design.drones)};
   drones.limit();
   record.germanium_count() = germanium;
@@ -119,6 +121,18 @@ void make_rewards_safe(PlayerData& record, const GameInform& game) {
   drop_unknown(record.gacha_numbers2, kGachaNumbers);
 }
 
+void make_counts_safe(PlayerData& record) {
+  record.datachip = std::clamp<int64_t>(record.datachip, 0, INT64_MAX / 2);
+  for (int* stock : {&record.ruby, &record.battery, &record.onyx}) keep_within(*stock, 0, INT_MAX);
+  for (int* count : {&record.germanium, &record.carbon, &record.gacha_cnt, &record.d_gacha_cnt, &record.fail_cnt,
+                     &record.play_cnt, &record.daily_reward_cnt, &record.daily_recharge_cnt,
+                     &record.daily_recharge_cnt2, &record.login_cnt, &record.survival_cnt, &record.novice_present}) {
+    keep_within(*count, 0, kHighestCount);
+  }
+  keep_all_within(record.chapter_defeat_cnt, 0);
+  keep_all_within(record.achieve_current_cnt, 0);
+}
+
 void make_run_safe(Player1Data& run, const DataSO& design) {
   for (int id = 0; id < kChipsetIds; ++id) {
     keep_index(run.chipset_level[id], id < count_of(design.chipsets) ? count_of(design.chipsets[id].level_data) : 0);
@@ -126,7 +140,9 @@ void make_run_safe(Player1Data& run, const DataSO& design) {
   drop_unknown(run.drop_chipsets, count_of(design.chipsets));
   drop_unknown(run.drop_drones, count_of(design.drones));
   drop_unknown(run.artifact_list, count_of(design.artifacts));
-  keep_within(run.exp, 0, INT_MAX);
+  for (int* count : {&run.exp, &run.survival_score, &run.got_ruby, &run.got_onyx})
+    keep_within(*count, 0, kHighestCount);
+  keep_all_within(run.chipset_deal, 0);
   keep_within(run.current_wave, 0, INT_MAX);
 }
 
@@ -147,6 +163,7 @@ void make_safe(PlayerData& record, const DataSO& design) {
   make_drones_safe(record, design);
   make_pets_safe(record, design);
   make_progress_safe(record, design);
+  make_counts_safe(record);
   make_rewards_safe(record, design.gameInform);
   make_run_safe(record.player1_data, design);
   drop_malformed(record.seasonList);
