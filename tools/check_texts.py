@@ -1,0 +1,49 @@
+#!/usr/bin/python3
+"""Checks the languages against English and against the code, naming each line at fault: check_texts.py [CODE...]"""
+
+import re
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+sys.path.insert(0, str(ROOT / "tools/bake"))
+import texts
+
+# Names, units and the like are the same in many languages; whole sentences are not.
+LONGEST_SHARED_WORDS = 3
+
+
+def marks(text):
+    """The placeholders and tags, which a translation may move but must keep."""
+    return sorted(re.findall(r"\{\d[^}]*\}|</?(?:color|size|b)\b[^>]*>", text))
+
+
+def check_language(code, english, faults):
+    lines = texts.read_language(ROOT / "content/lang" / code, faults)
+    for key, original in english.items():
+        line = lines.get(key)
+        if line is None or (original.text and not line.text):
+            faults.append(f"{code}: {key[0]}[{key[1]}] is missing ({original.place})")
+        elif marks(line.text) != marks(original.text):
+            faults.append(f"{line.place}: has {marks(line.text)} where English has {marks(original.text)}")
+        elif line.text == original.text and len(re.findall(r"\b[a-z]{2,}\b", re.sub("<.*?>", "", line.text))) > LONGEST_SHARED_WORDS:
+            faults.append(f"{line.place}: is still in English")
+    faults += [f"{line.place}: English has no such line" for key, line in lines.items() if key not in english]
+
+
+def main(codes):
+    faults = []
+    english = texts.read_language(ROOT / "content/lang/en", faults)
+    for code in codes or texts.LANGUAGES:
+        if code != "en":
+            check_language(code, english, faults)
+
+    source = " ".join(path.read_text() for path in ROOT.glob("src/**/*.*"))
+    named = set(re.findall(r"\bText::(\w+)", source))
+    faults += [f"{line.place}: nothing shows {line.name}" for line in english.values() if line.name and line.name not in named]
+    print("\n".join(faults) or f"{len(english)} texts in each language")
+    return bool(faults)
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
