@@ -113,8 +113,8 @@ void ChapterBanners::refresh_growth_fund(int latest_chapter) {
   if (shown == std::end(tracks)) return;
 
   const int track = static_cast<int>(shown - tracks);
-  growth_fund_banner_->control = skin::control("show_growth_fund", track);
-  growth_fund_banner_->on_tap = [this, track] { lobby_.shop().show_growth_fund(track); };
+  growth_fund_banner_->control = skin::control("show_growth_fund_panel", track);
+  growth_fund_banner_->on_tap = [this, track] { lobby_.shop().show_growth_fund_panel(track); };
   growth_fund_banner_->label->set_text(game_.text(Text::growth_fund) + shown->suffix);
   growth_fund_dot_->set_active(shown->unclaimed_up_to(latest_chapter));
 }

@@ -33,7 +33,7 @@ void ShopManager::refresh_shop() {
   parts_->pets.refresh_entrance();
 }
 
-void ShopManager::show_growth_fund(int track) { parts_->growth_fund.show_growth_fund_panel(track); }
+void ShopManager::show_growth_fund_panel(int m_target) { parts_->growth_fund.show_growth_fund_panel(m_target); }
 
 void ShopManager::show_pet_shop_panel() { parts_->pets.show_pet_shop_panel(); }
 

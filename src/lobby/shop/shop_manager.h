@@ -16,7 +16,7 @@ class ShopManager : public Component {
 
   void refresh_shop();
   /// Opens the growth fund on track 0, 1 or 2.
-  void show_growth_fund(int track);
+  void show_growth_fund_panel(int m_target);
   void show_pet_shop_panel();
   void complete_ruby_ads();
   void gacha_farming_chipset();
