@@ -2,6 +2,7 @@
 
 #include "lobby/calendar.h"
 #include "lobby/reward_chips.h"
+#include "lobby/shop/shop_manager.h"
 #include "lobby/talvorn_manager.h"
 #include "services/rewarded_buttons.h"
 #include "services/services.h"
@@ -151,6 +152,7 @@ void Rewards::check_reward_getable_alert() {
     save.saved_date2 = clock.Now.text();
     save.daily_reward_cnt = save.daily_recharge_cnt = save.daily_recharge_cnt2 = save.login_cnt = save.survival_cnt = 0;
     game_.data.init_daily_shop();
+    lobby_.shop().refresh_shop();
   }
 
   const bool daily = !clock.offlineFlag && !is_today(save.saved_date, clock.Now) && save.daily_reward_index < kDays;

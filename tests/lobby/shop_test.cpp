@@ -92,8 +92,8 @@ TEST_F(ShopTest, SkippingAFarmingBoxLeadsToTheResultWithItsCopies) {
   save().chapter_opened[30] = 1;
   save().battery = 50;
   lobby().show_main_panel(LobbyReturn::plain);
-  driver.tap("SHOW_FARM");
-  driver.tap("PLAY_FARM");
+  driver.tap("show_farming_dungeon_panel");
+  driver.tap("play_farming_dungeon(0)");
   ASSERT_TRUE(driver.wait_until([&] { return battle().play_flag; }, 10));
 
   save().gacha_numbers2 = {97};
@@ -105,7 +105,7 @@ TEST_F(ShopTest, SkippingAFarmingBoxLeadsToTheResultWithItsCopies) {
   EXPECT_EQ(battle().run_record().drop_drones, std::vector(7, drone));
   EXPECT_EQ(save().drone_cnt[drone], 7);
   EXPECT_FALSE(driver.shows("mainPanel"));
-  EXPECT_TRUE(driver.shows("RESULT"));
+  EXPECT_EQ(battle().phase, RunPhase::result);
 }
 
 }  // namespace

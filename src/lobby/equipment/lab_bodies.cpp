@@ -67,7 +67,11 @@ LabBodies::Row LabBodies::build_row(int version) {
 int LabBodies::refresh() {
   const int current = game_.save().dazevez_version;
   for (int version = 0; version <= kLastBodyVersion; ++version) fill_row(version);
-  if (list_.node().active_in_hierarchy()) list_.scroll_to(*body_item_trs[current].root);
+  if (list_.node().active_in_hierarchy()) {
+    // With the foot of the current row in the middle, the next body and its price are in view too.
+    const Row& row = body_item_trs[current];
+    list_.scroll_to(current > 0 ? static_cast<Widget&>(*row.skin_button) : *row.root);
+  }
   return body_cost(current + 1) ? current + 1 : kNone;
 }
 

@@ -11,9 +11,9 @@ namespace {
 
 constexpr int kRouletteSteps = 15;
 constexpr float kRouletteStep = 0.07f;
-/// From a stat's button to its note, and from the note to its arrow.
-constexpr float kBannerDistance = 230;
-constexpr float kArrowDistance = 103;
+/// From the edge of a stat's button to the middle of its note, and from there to the note's arrow.
+constexpr float kBannerDistance = 108;
+constexpr float kArrowDistance = 97;
 
 std::string level_text(int level) { return format("LV.{0:D2}", level); }
 
@@ -41,7 +41,7 @@ void LabStats::refresh_stat_panel() {
 
   const int allowed = hidden ? allowed_upgrades(chapter) : std::min(allowed_upgrades(chapter), kFirstPhaseUpgrades);
   view_.progress.set(clamp01(static_cast<float>(upgrades) / static_cast<float>(allowed)),
-                     game_.text(Text::lab_progress, upgrades, allowed));
+                     game_.text(Text::lab_progress, upgrades, std::max(allowed, upgrades)));
 
   const int price = stat_upgrade_price(game_.rules(), save, upgrades);
   view_.upgrade.button->set_active(phase == LabPhase::first || hidden);
@@ -62,7 +62,8 @@ void LabStats::show_stat_inform(int m_target) {
   // The lower rows have no room beneath them.
   const bool above = m_target >= 3 * kStatsInGroup;
   const float side = above ? 1 : -1;
-  const Vec2 button = view_.stat_btn_trs[m_target].root->home();
+  const Widget& tapped = *view_.stat_btn_trs[m_target].root;
+  const Vec2 button = tapped.home() + Vec2{0, side * tapped.extent().y / 2};
   const LabStatsView::Banner& banner = view_.stat_inform_banner;
   banner.text->set_text(describe(m_target));
   banner.arrow->at(kCentre, {button.x, -side * kArrowDistance}).set_sprite(above ? "ui_arrow_down" : "ui_arrow_up");

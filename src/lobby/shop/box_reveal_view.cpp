@@ -44,6 +44,10 @@ const AnimatorController& leaping() {
   return kController;
 }
 
+void show_copies_on_plate(Label& copies, float size) {
+  copies.font_size(size).background("ui_round", skin::kInk).pad(size * 0.45f, 0).at(kBottom, {0, -size * 0.4f});
+}
+
 }  // namespace
 
 BoxScreen build_box_screen(Widget& layer, BoxReveal& reveal) {
@@ -71,7 +75,7 @@ BoxScreen build_box_screen(Widget& layer, BoxReveal& reveal) {
   view.prize = skin::stack(stage).at(kCentre, kPrizePlace).ptr();
   view.prize->node().add<Animator>(leaping());
   view.item = item_tile(*view.prize, 220);
-  view.item.note->font_size(48);
+  show_copies_on_plate(*view.item.note, 44);
   view.badge = skin::tag(*view.prize, "").font_size(32).at(kTop, {0, 56}).enters(Entrance::stamp).ptr();
 
   view.name = skin::title(*view.root).keep_space().enters(Entrance::rise).ptr();
@@ -101,7 +105,7 @@ void DrawGrid::make_cells(int count) {
     Box& stand = skin::stack(cell).size(132);
     cells.push_back({&cell, &skin::rays(stand, 290), item_tile(stand, 132),
                      skin::tag(stand, "").at(kTop, {0, 18}).ptr(), skin::number(cell).font_size(23).wrap().height(60).ptr()});
-    cells.back().item.note->font_size(30);
+    show_copies_on_plate(*cells.back().item.note, 26);
   }
 }
 

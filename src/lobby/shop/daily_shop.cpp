@@ -35,7 +35,7 @@ DailyShop::DailyShop(TalvornManager& lobby, Boxes& boxes, Widget& shelf)
     card.buy.button->keep_space();
     Label& discount = skin::tag(*card.root, "").at(kTopLeft, {-4, 12}).hidden();
     Box& sold = skin::claimed(*card.root);
-    skin::number(sold, Text::shop_sold).wrap();
+    skin::number(sold, Text::shop_sold).font_size(22).wrap();
     daily_shop_item_group_tr.push_back({card, &discount, &sold});
   }
 
