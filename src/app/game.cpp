@@ -11,6 +11,9 @@
 #include "platform/platform.h"
 #include "presentation/skin.h"
 #include "presentation/sound_manager.h"
+#include "story/ending_manager.h"
+#include "story/intro_manager.h"
+#include "story/tutorial_manager.h"
 
 namespace dz {
 namespace {
@@ -48,7 +51,10 @@ Game::Game(Platform& platform, AudioOutput& audio, const std::string& assets, ui
                rewarded_buttons_,
                build_layers(ui_),
                assets},
-      lobby_(scene_.root().add_child("lobby").add<TalvornManager>(context_)) {
+      lobby_(scene_.root().add_child("lobby").add<TalvornManager>(context_)),
+      tutorial_(scene_.root().add_child("tutorial").add<TutorialManager>(lobby_)),
+      intro_(scene_.root().add_child("intro").add<IntroManager>(lobby_)),
+      ending_(scene_.root().add_child("ending").add<EndingManager>(lobby_)) {
   connect();
 }
 
@@ -71,17 +77,17 @@ void Game::connect() {
       .apply = [this](const AbValues& values) { apply_remote_values(values); },
   };
 
-  lobby_.story.show_intro = [this] {
-    context_.save().tut_state = 1;
-    lobby_.show_black_panel(false);
-    lobby_.show_main_panel(LobbyReturn::plain);
-  };
+  lobby_.story = {.show_intro = [this] { intro_.show(); },
+                  .init_tutorial = [this] { tutorial_.init_tutorial(); },
+                  .show_ending = [this] { ending_.show(); }};
 }
 
 void Game::apply_remote_values(const AbValues& values) {
   battle().enemy_shots().set_ice_slow_amount(values.ab_yeti_slow_time);
   battle().spawner().enemy_all_hp_per = values.ab_all_enemy_hp_add_per;
   battle().spawner().enemy_all_ebullet_speed_per = values.ab_ebullet_speed_add_per;
+  if (values.abc_no_tut_skip == 1 || values.abc_no_tut_skip == 2) tutorial_.forbid_skipping();
+  if (values.abc_no_tut_skip == 2) intro_.forbid_skipping();
   if (values.ab_discord_banner_active == 1) lobby_.chapters().show_discord_banners();
 }
 

@@ -8,8 +8,11 @@
 namespace dz {
 
 class AudioOutput;
+class EndingManager;
+class IntroManager;
 class PlayManager;
 class TalvornManager;
+class TutorialManager;
 class Ui;
 
 /// The whole game: the one place that builds the scene and connects its parts. The window, the tools and the tests all
@@ -47,6 +50,9 @@ class Game {
   Ui& ui_;
   Context context_;
   TalvornManager& lobby_;
+  TutorialManager& tutorial_;
+  IntroManager& intro_;
+  EndingManager& ending_;
   WorldRenderer world_renderer_;
   bool background_ = false;
 };

@@ -136,7 +136,7 @@ void PlayManager::initPlay_tutorial() {
   phase = RunPhase::live;
   play_flag = clear_flag = false;
   hud().show_mode(play_type);
-  hud().set_wave_text({});
+  hud().set_wave_text("<size=20>WAVE</size>\n00");
   hud().set_wave_fill(0);
   change_spawn_speed(0);
   clear_field_objs();

@@ -1,0 +1,67 @@
+#include "story/comic.h"
+
+#include "engine/scene/scene.h"
+#include "texts/common.h"
+
+namespace dz {
+namespace {
+
+constexpr Vec2 kPageSize{672, 1116};
+constexpr Color kPaper = Color::rgb(0xfff6dc);
+constexpr float kGutter = 4;
+
+Box& build_panel(Widget& page, const Sprite& picture, Vec2 corner, TextId caption) {
+  const Vec2 size = picture.box.size();
+  Box& panel = skin::stack(page).size(size.x, size.y).at(kTopLeft, {corner.x, -corner.y}).pad(kGutter).background(kPaper);
+  skin::image(panel).fit(Image::Fit::stretch).fill().set_sprite(&picture);
+  Box& strip = skin::column(panel).background(kPaper).pad(10, 5).fill_x().at(kBottom);
+  skin::body(strip, caption).font_size(size.y > kPageSize.y / 2 ? 34 : 22).bold().tinted(skin::kInk);
+  return panel.enters(Entrance::pop);
+}
+
+}  // namespace
+
+Comic::Comic(Widget& parent, std::string_view name, std::string_view pictures, TextId first_caption,
+             std::span<const PanelPlace> places, skin::Action next_btn, skin::Action skip_intro)
+    : root(skin::layer(parent, name).background(skin::kInk).bleed().blocks()) {
+  skin::hotspot(root, "next_btn", std::move(next_btn)).still().fill();
+  for (int index = 0; index < count_of(places); ++index) {
+    if (places[index].page == count_of(page_objs)) {
+      page_objs.push_back(skin::stack(root).size(kPageSize.x, kPageSize.y).at(kCentre, {0, 52}).ptr());
+    }
+    const Sprite& picture = root.scene().art().sprite(pictures, index);
+    panels.push_back(&build_panel(*page_objs.back(), picture, places[index].corner, first_caption + index));
+  }
+  skip_btn = skin::quiet_button(root, "skip_intro", Text::skip, std::move(skip_intro))
+                 .min_size(180, 88)
+                 .at(kBottomRight, {-24, 20})
+                 .ptr();
+}
+
+void Comic::open() const {
+  for (Box* page : page_objs) page->hide();
+  for (Box* panel : panels) panel->hide();
+  root.show();
+}
+
+void Comic::turn_to(int page) const {
+  for (int index = 0; index < count_of(page_objs); ++index) page_objs[index]->set_active(index == page);
+}
+
+void Comic::show(std::initializer_list<int> shown) const {
+  for (const int panel : shown) {
+    panels[panel]->show();
+    panels[panel]->set_alpha(1);
+  }
+}
+
+Routine Comic::fade_in(int panel, float step) const {
+  panels[panel]->show();
+  for (float alpha = 0; alpha < 1; alpha += step) {
+    panels[panel]->set_alpha(alpha);
+    co_await seconds(0.01f);
+  }
+  panels[panel]->set_alpha(1);
+}
+
+}  // namespace dz
