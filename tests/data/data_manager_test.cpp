@@ -24,7 +24,8 @@ struct DataManagerTest : testing::Test {
 TEST_F(DataManagerTest, AnUnreadableSaveGivesWayToThePreviousOneAndAResetForgetsBoth) {
   record.ruby = 77;
   data.savePlayerData();
-  for (const std::string& text : {std::string(R"({"ruby":5)"), std::string(R"({"ruby":"many"})"), std::string(1 << 20, '[')}) {
+  for (const std::string& text :
+       {std::string(R"({"ruby":5)"), std::string(R"({"ruby":"many"})"), std::string(1 << 20, '[')}) {
     store.save(kSaveKey, text);
     record.ruby = 0;
     data.loadPlayerData();
@@ -76,8 +77,8 @@ TEST_F(DataManagerTest, AFirstStartTakesTheSystemLanguageAndLabelsFollowEveryCha
 }
 
 TEST(Language, FollowsTheLocale) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"id_ID", "id"}, {"pt-BR", "pt"}, {"zh_TW", "zh-cht"}, {"zh-Hans-HK", "zh-chs"}, {"zh", "en"}, {"nl", "en"}};
+  const std::pair<const char*, const char*> cases[] = {{"id_ID", "id"},          {"pt-BR", "pt"}, {"zh_TW", "zh-cht"},
+                                                       {"zh-Hans-HK", "zh-chs"}, {"zh", "en"},    {"nl", "en"}};
   for (const auto& [locale, code] : cases) EXPECT_EQ(language_of_locale(locale), code) << locale;
 }
 
@@ -129,8 +130,8 @@ TEST_F(DataManagerTest, ReadsDatesAndSpeedsAtTheirEdges) {
   EXPECT_EQ(DataManager::ConvertStrToDateTime("", DateTime()), DateTime());
   EXPECT_EQ(DataManager::ConvertStrToDateTime("never", now), DateTime());
   data.LoadStaticData();
-  EXPECT_EQ(data.m_atk_speed_str(0.5f), data.text(Text::speed_fast));
-  EXPECT_EQ(data.m_atk_speed_str(4), data.text(Text::speed_very_slow));
+  EXPECT_EQ(data.m_atk_speed_str(0.5f), data.text(Text::speed_very_fast + 1));
+  EXPECT_EQ(data.m_atk_speed_str(4), data.text(Text::speed_very_fast + 4));
 }
 
 }  // namespace
