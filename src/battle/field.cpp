@@ -36,6 +36,16 @@ std::array<Rect, 4> frame_around(Rect area, float thickness) {
            {{area.max.x, area.min.y}, {outer.max.x, area.max.y}}}};
 }
 
+/// Swallows the enemy bullets that reach it, without an impact.
+class Wall : public Component {
+ public:
+  using Component::Component;
+
+  void on_trigger_enter(Body& other) override {
+    if (other.tag() == Tag::kEnemyBullet) other.node().hide();
+  }
+};
+
 /// What lies on the tiles: props inside the field, and a dark border of rocks and trees behind a lit line.
 class Scenery : public Drawable {
  public:
@@ -141,6 +151,7 @@ void Field::set_farming(bool farming) {
   for (const Rect& strip : frame_around(area(), kWallThickness)) {
     Node& wall = walls_->add_child("wall");
     wall.tag = Tag::kWall;
+    wall.add<Wall>();
     wall.set_position(strip.centre());
     wall.add<Body>(BodyDef{.layer = Layer::kWall, .motion = Motion::fixed, .box = strip.size(), .solid = true});
   }

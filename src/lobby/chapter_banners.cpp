@@ -60,7 +60,7 @@ ChapterBanners::ChapterBanners(TalvornManager& lobby, Widget& shortcuts, Widget&
       });
   new_dazevez_available_btn_->icon->size(92).at(kTop, {0, 6});
   farhollow_btn_obj_ = &banner_button(shortcuts, "show_farhollow_popup", "icon_gift", Text::farhollow_banner,
-                                      [this] { farhollow_popup_panel_.show(); });
+                                      [this] { show_farhollow_popup(); });
   discord_banner_ = &banner_button(shortcuts, "discord_btn", "icon_chat", Text::banner_community,
                                    [&lobby] { lobby.settings().discord_btn(); });
   discord_banner_->hide();

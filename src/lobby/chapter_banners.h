@@ -32,6 +32,7 @@ class ChapterBanners {
 
   void build_farhollow_popup();
   void refresh_growth_fund(int latest_chapter);
+  void show_farhollow_popup() { farhollow_popup_panel_.show(); }
   void farhollow_btn_event();
 
   TalvornManager& lobby_;

@@ -97,12 +97,13 @@ void ChapterPanel::build_card(Widget& page) {
   view.best_wave = &skin::number(record).font_size(24);
   view.cannot_load_banner_obj = &skin::tag(marks, Text::cannot_resume);
 
-  view.previous =
-      &skin::icon_button(
-           holder, "prev_chapter_btn_event", "ui_arrow_left", [this] { turn_page(-1); }, skin::Tone::secondary)
-           .at(kLeft, {-6, 30});
+  view.previous = &skin::icon_button(
+                       holder, "prev_chapter_btn_event", "ui_arrow_left", [this] { prev_chapter_btn_event(); },
+                       skin::Tone::secondary)
+                       .at(kLeft, {-6, 30});
   view.next = &skin::icon_button(
-                   holder, "next_chapter_btn_event", "ui_arrow_right", [this] { turn_page(1); }, skin::Tone::secondary)
+                   holder, "next_chapter_btn_event", "ui_arrow_right", [this] { next_chapter_btn_event(); },
+                   skin::Tone::secondary)
                    .at(kRight, {6, 30});
 }
 

@@ -36,6 +36,8 @@ class ChapterPanel : public Component {
   void refresh_epic_mode();
 
   void epic_btn_event(int m_target_flag);
+  void prev_chapter_btn_event() { turn_page(-1); }
+  void next_chapter_btn_event() { turn_page(1); }
   void turn_page(int by);
   void show_tips_panel();
 

@@ -13,6 +13,11 @@ namespace {
 /// Pets follow the drones in the lists of names, and in the drone's marker.
 constexpr int kFirstPet = 30;
 
+/// The kinds of item notice.
+constexpr int kChipsetNotice = 0;
+constexpr int kDroneNotice = 1;
+constexpr int kPetNotice = 2;
+
 struct Content {
   /// The text under it is the next entry of the list.
   TextId title;
@@ -52,7 +57,7 @@ void Notices::show_first() {
   if (due_.new_chapter >= 0 && due_.new_chapter < GLOBAL_VAR::LAST_OPEN_CHAPTER) {
     show_new_chapter_panel();
   } else if (due_.new_chipset >= 0) {
-    show_new_chipset();
+    show_new_chipset_drone(kChipsetNotice);
   } else if (due_.new_content >= 0) {
     show_new_content_panel();
   }
@@ -86,35 +91,41 @@ void Notices::show_new_chapter_panel() {
   announce(chapter_.root, new_chapter_motion());
 }
 
-void Notices::show_new_chipset() {
+void Notices::show_new_companion() { show_new_chipset_drone(due_.new_drone < kFirstPet ? kDroneNotice : kPetNotice); }
+
+void Notices::show_new_chipset_drone(int m_type) {
+  m_type == kChipsetNotice ? fill_new_chipset() : fill_new_companion(m_type == kPetNotice);
+  announce(item_.root, new_chipset_motion());
+}
+
+void Notices::fill_new_chipset() {
   const int id = std::exchange(due_.new_chipset, kNone);
   TextId headline = Text::new_chipset_found;
   if (game_.design().chipsets[id].is_hchipset() && id != CHIPSET_ID::LAZER_BAZOOKA) {
     headline = id == CHIPSET_ID::BOMBARD_MINE ? Text::second_hchipset_found : Text::third_hchipset_found;
   }
   item_.item.show_chipset(game_.data, id, 0);
-  show_new_item("CHIPSET", headline, {TextList::chipset_name, id}, {TextList::chipset_content, id});
+  fill_new_item("CHIPSET", headline, {TextList::chipset_name, id}, {TextList::chipset_content, id});
 }
 
-void Notices::show_new_drone() {
-  const int id = std::min(std::exchange(due_.new_drone, kNone), kFirstPet);
-  const bool pet = id == kFirstPet;
+void Notices::fill_new_companion(bool pet) {
+  const int id = pet ? kFirstPet : due_.new_drone;
+  due_.new_drone = kNone;
   if (pet) {
     item_.item.show_pet(0, 0);
   } else {
     item_.item.show_drone(id, 0);
   }
   review_timing = true;
-  show_new_item(pet ? "PET" : "DRONE", pet ? Text::new_pet_found : Text::new_drone_found, {TextList::drone_name, id},
+  fill_new_item(pet ? "PET" : "DRONE", pet ? Text::new_pet_found : Text::new_drone_found, {TextList::drone_name, id},
                 {TextList::drone_content, id});
 }
 
-void Notices::show_new_item(std::string_view kind, TextId headline, TextId name, TextId description) {
+void Notices::fill_new_item(std::string_view kind, TextId headline, TextId name, TextId description) {
   item_.kind.set_text(kind);
   item_.headline.set_text(game_.text(headline));
   item_.name.set_text(game_.text(name));
   item_.description.set_text(game_.text(description));
-  announce(item_.root, new_chipset_motion());
 }
 
 void Notices::show_new_content_panel() {
@@ -179,7 +190,8 @@ Routine Notices::new_content_motion() {
 }
 
 void Notices::sound_play_anim(int m_target) {
-  game_.play(m_target == 0 ? Clip::orbital_bomb_falling_01 : Clip::orbital_bomb_explosion);
+  if (m_target == 0) game_.play(Clip::orbital_bomb_falling_01);
+  if (m_target == 1) game_.play(Clip::orbital_bomb_explosion);
 }
 
 void Notices::dismiss(Widget& panel) {
@@ -203,7 +215,7 @@ void Notices::hide_new_chipset() {
   if (std::exchange(review_timing, false) && !game_.save().did_review) request_review();
 
   if (due_.new_drone >= 0) {
-    show_new_drone();
+    show_new_companion();
   } else if (due_.new_content >= 0) {
     show_new_content_panel();
   }
@@ -212,7 +224,7 @@ void Notices::hide_new_chipset() {
 void Notices::hide_new_content() {
   due_.new_content = kNone;
   dismiss(content_.root);
-  if (due_.new_drone >= 0) show_new_drone();
+  if (due_.new_drone >= 0) show_new_companion();
 }
 
 void Notices::request_review() {

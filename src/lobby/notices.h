@@ -20,10 +20,12 @@ class Notices {
 
  private:
   void show_new_chapter_panel();
-  void show_new_chipset();
+  void show_new_chipset_drone(int m_type);
   /// The first pet shares the drone's marker.
-  void show_new_drone();
-  void show_new_item(std::string_view kind, TextId headline, TextId name, TextId description);
+  void show_new_companion();
+  void fill_new_chipset();
+  void fill_new_companion(bool pet);
+  void fill_new_item(std::string_view kind, TextId headline, TextId name, TextId description);
   void show_new_content_panel();
   /// Shows the panel in place of the main panel. The motion ends with the panel.
   void announce(Widget& panel, Routine motion);

@@ -85,13 +85,10 @@ void Prompts::build_quit() {
       question(game_.layers.alerts, "quit_panel", Text::quit_game_title, "robot_thumb_0");
   skin::body(*popup.body, Text::quit_game_question);
   skin::danger(*popup.footer, "quit_yes_btn", Text::quit_game, [this] { lobby_.quit_yes_btn(); }).grow();
-  skin::secondary(*popup.footer, "hide_quit_panel", Text::stay_in_game, [this] { quit_panel_.hide(); }).grow();
+  skin::secondary(*popup.footer, "hide_quit_panel", Text::stay_in_game, [this] { hide_quit_panel(); }).grow();
 }
 
-void Prompts::toggle_quit_panel() {
-  if (quit_panel_.active()) return quit_panel_.hide();
-  show_on_top(*quit_panel_.root);
-}
+void Prompts::show_quit_panel() { show_on_top(*quit_panel_.root); }
 
 void Prompts::build_more_strong() {
   static constexpr struct {

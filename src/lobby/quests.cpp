@@ -62,9 +62,11 @@ void Quests::build_banners(Widget& place) {
   epic_ = build_banner(place, "get_epic_reward", "icon_epic", [this] { get_epic_reward(); });
 }
 
-Quests::Banner Quests::build_banner(Widget& place, const char* control, const char* icon, std::function<void()> on_tap) {
+Quests::Banner Quests::build_banner(Widget& place, const char* control, const char* icon,
+                                    std::function<void()> on_tap) {
   Banner banner;
-  banner.root = skin::card_button(place, control, std::move(on_tap)).as_row(12).pad(16, 10).min_size(0, 88).fill_x().ptr();
+  banner.root =
+      skin::card_button(place, control, std::move(on_tap)).as_row(12).pad(16, 10).min_size(0, 88).fill_x().ptr();
   skin::image(*banner.root, icon, 60);
   banner.quest_text = skin::body(*banner.root).font_size(24).bold().leading().grow().ptr();
   banner.reward_text = skin::chip(*banner.root, "icon_ruby").amount;
@@ -105,12 +107,16 @@ bool Quests::check_novice_complete() const {
 
 void Quests::get_novice_reward() {
   if (!check_novice_complete()) return novice_link();
+  get_novice_quest_reward();
+  game_.data.savePlayerData();
+  game_.services.events.custom_event_tag(format("novice_quest_{0}", game_.save().current_novice_quest));
+}
+
+void Quests::get_novice_quest_reward() {
   int& quest = game_.save().current_novice_quest;
   lobby_.change_ruby(game_.rules().novice_rewards.at(quest));
   ++quest;
-  game_.data.savePlayerData();
   refreshNoviceQeust();
-  game_.services.events.custom_event_tag(format("novice_quest_{0}", quest));
 }
 
 void Quests::novice_link() {

@@ -46,6 +46,8 @@ class Quests : public Component {
     void fill(const std::string& quest, int rubies, bool complete, bool dot) const;
   };
   static Banner build_banner(Widget& place, const char* control, const char* icon, std::function<void()> on_tap);
+  /// Pays the current beginner quest and moves on to the next. Neither checks nor saves.
+  void get_novice_quest_reward();
 
   TalvornManager& lobby_;
   Context& game_;

@@ -92,12 +92,14 @@ void Rewards::build_days() {
     show_rewards(skin::row(line, 8).grow().gravity(kLeft), rewards_of_day(game_.rules(), day), 100);
 
     Box& action = skin::stack(line).width(kActionWidth);
-    row.claim = skin::primary(action, skin::control("get_daily_reward", day), Text::claim, [this, day] {
-                  get_daily_reward(day);
-                }).fill_x().ptr();
-    row.claim_again = skin::primary(action, skin::control("get_daily_reward_ads", day), Text::claim_again, [this, day] {
-                        get_daily_reward_ads(day);
-                      }).fill_x().ptr();
+    row.claim = skin::primary(action, skin::control("get_daily_reward", day), Text::claim,
+                              [this, day] { get_daily_reward(day); })
+                    .fill_x()
+                    .ptr();
+    row.claim_again = skin::primary(action, skin::control("get_daily_reward_ads", day), Text::claim_again,
+                                    [this, day] { get_daily_reward_ads(day); })
+                          .fill_x()
+                          .ptr();
     game_.rewarded_buttons.add(*row.claim_again);
     row.done = &skin::row(action, 8);
     skin::image(*row.done, "ui_check", 44);
@@ -117,9 +119,10 @@ void Rewards::build_achievements() {
     row.progress = skin::gauge(middle);
 
     Box& action = skin::stack(*row.root).width(160);
-    row.claim = skin::primary(action, skin::control("get_achieve_reward", index), Text::claim, [this, index] {
-                  get_achieve_reward(index);
-                }).fill_x().ptr();
+    row.claim = skin::primary(action, skin::control("get_achieve_reward", index), Text::claim,
+                              [this, index] { get_achieve_reward(index); })
+                    .fill_x()
+                    .ptr();
     row.under_way = &skin::quiet(action, Text::achievement_in_progress);
     row.completed = &skin::tag(action, Text::achievement_completed, skin::kGood);
   }
@@ -131,7 +134,7 @@ void Rewards::show_reward_panel() {
   select_reward_tab(kDailyTab);
 }
 
-bool Rewards::close() {
+bool Rewards::hide_reward_panel() {
   const bool was_open = view_->reward_panel.active();
   view_->reward_panel.hide();
   return was_open;

@@ -29,7 +29,7 @@ class Rewards : public Component {
   /// The half-second tick of the lobby.
   void tick();
   /// The Back key: closes the panel if it is open, and tells whether it was.
-  bool close();
+  bool hide_reward_panel();
 
  private:
   struct View;

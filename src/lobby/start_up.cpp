@@ -66,7 +66,7 @@ Routine StartUp::VESKInit(float m_delay) {
     VESKInitLoad();
   }
 
-  services.firebase.InitRemoteValue();
+  ab_setting();
   lobby_.energy().checkBatteryData();
   lobby_.refresh_sound_bgm();
   title_.hide();
@@ -74,6 +74,8 @@ Routine StartUp::VESKInit(float m_delay) {
   lobby_.setting_data();
   init_flag = true;
 }
+
+void StartUp::ab_setting() { game_.services.firebase.InitRemoteValue(); }
 
 void StartUp::VESKInitIntro() {
   game_.sound.PlayMainBGM(0);

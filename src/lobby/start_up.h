@@ -23,6 +23,7 @@ class StartUp : public Component {
 
  private:
   Routine VESKInit(float m_delay);
+  void ab_setting();
   void VESKInitIntro();
   void VESKInitLoad();
 

@@ -123,7 +123,7 @@ void TalvornManager::update(float /*dt*/) {
 }
 
 void TalvornManager::press_back_in_lobby() {
-  const bool closed = settings().close_language_panel() || rewards().close() || shop().close_gacha() ||
+  const bool closed = settings().close_language_panel() || rewards().hide_reward_panel() || shop().close_gacha() ||
                       equipment().close_detail() || equipment().close_extraction_result() ||
                       energy().hide_charge_battery_panel() || announcements().close();
   if (!closed) prompts().toggle_quit_panel();
@@ -235,6 +235,11 @@ bool TalvornManager::has_energy_for(int cost) {
 }
 
 // Runs
+
+void TalvornManager::selectchapter(int m_target) {
+  game.save().current_chapter = m_target;
+  hide_main_panel();
+}
 
 void TalvornManager::playGame() {
   PlayerData& save = game.save();

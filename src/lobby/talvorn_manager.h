@@ -108,6 +108,8 @@ class TalvornManager final : public Component, public LobbyLink {
 
   // Runs
 
+  /// Hides the lobby too, so a run must follow.
+  void selectchapter(int m_target);
   /// Starts the selected chapter or epic chapter, or the tutorial while that is unfinished.
   void playGame();
   /// The player chose to resume the stored run.

@@ -46,6 +46,7 @@ TEST_F(RobotTest, ExtraLivesAreSpentInOrderAndDeathIsFinal) {
     return std::tuple{run().artifact_list.size(), run().drone_bonus, run().pet_bonus};
   };
   EXPECT_EQ(lives_after_a_fatal_hit(), std::tuple(0, true, true));
+  driver.wait(1.5f);  // No other life is spent while the artifact's effect shows.
   EXPECT_EQ(lives_after_a_fatal_hit(), std::tuple(0, false, true));
   EXPECT_EQ(lives_after_a_fatal_hit(), std::tuple(0, false, false));
   EXPECT_FALSE(battle().arsenal().companions().pet(PET_ID::GUN_ATK).alive);
@@ -57,6 +58,19 @@ TEST_F(RobotTest, ExtraLivesAreSpentInOrderAndDeathIsFinal) {
   driver.wait(1.6f);
   EXPECT_FALSE(battle()._player1);
   EXPECT_TRUE(driver.shows("gameover_revive_panel"));
+}
+
+TEST_F(RobotTest, APunchDoesNotCircleADeadBossForEver) {
+  start_with({CHIPSET_ID::ROCKET_PUNCH});
+  EnemyMonster& boss = battle().spawner().create_wave_monster(kFirstBossId, Vec2{-15, 0});
+  battle().spawner().create_wave_monster(kFirstBossId, Vec2{20, 20}).movement.move_speed = 0;
+  EnemyMonster& dummy = add_dummy({16, 0});
+  robot().chipset_timer[CHIPSET_ID::ROCKET_PUNCH] = -1000;
+  robot().weapons().fireBullet(CHIPSET_ID::ROCKET_PUNCH);
+  driver.wait(0.1f);
+  boss.clear_monster();
+  driver.wait(4);
+  EXPECT_LT(dummy.current_hp, dummy.max_hp);
 }
 
 TEST_F(RobotTest, ASlowShieldAbsorbsOneHitAndAilmentsAreNotExtended) {

@@ -58,17 +58,24 @@ void BulletCircle::init_bullet(float m_period, ChipsetLiveData& m_chipset_live_d
   player1 = m_player1;
   stun_time = stun_seconds(live.chipset_type);
   life_ = m_period;
-  since_pulse_ = 0;
   node().tint.a = 1;
 }
 
-void BulletCircle::update(float dt) {
-  since_pulse_ += dt;
-  if (pulse > 0 && since_pulse_ >= pulse) {
-    since_pulse_ = 0;
+void BulletCircle::on_enable() {
+  my_col2d.set_colliding(true);
+  if (pulse > 0) run(col2d_on_off_loop(pulse));
+}
+
+Routine BulletCircle::col2d_on_off_loop(float wait) {
+  for (;;) {
+    co_await seconds(wait);
     my_col2d.set_colliding(false);
+    co_await seconds(0.01f);
     my_col2d.set_colliding(true);
   }
+}
+
+void BulletCircle::update(float dt) {
   if (life_ <= 0) return;
   life_ -= dt;
   node().tint.a = clamp01(life_ / kFadeSeconds);
@@ -143,9 +150,10 @@ void RotationCircle::lay_out(int count) {
   node().set_active(count > 0);
 }
 
+void RotationCircle::refresh_ro_eular() { ro_eular = ro_speed == 0 ? 0 : kRingDegrees / ro_speed; }
+
 void RotationCircle::update(float dt) {
-  if (ro_speed == 0) return;
-  node().set_rotation(std::fmod(node().rotation() + kRingDegrees / ro_speed * dt, 360.f));
+  node().set_rotation(std::fmod(node().rotation() + ro_eular * dt, 360.f));
   if (!child_ro_fixed) return;
   for (Node& child : node().children()) child.set_rotation(-node().rotation());
 }
@@ -156,7 +164,7 @@ ProtectCircle::ProtectCircle(Node& node, float radius) : Component(node) {
 
 void ProtectCircle::on_trigger_enter(Body& other) {
   Bullet_e* bullet = other.tag() == Tag::kEnemyBullet ? other.node().get<Bullet_e>() : nullptr;
-  if (bullet && bullet->atk_dmg != kUnavoidableDamage) bullet->impact_event();
+  if (bullet) bullet->ProtectCircle();
 }
 
 HealingField::HealingField(Node& node, float radius, Kind kind) : Component(node), type(kind) {
@@ -166,13 +174,15 @@ HealingField::HealingField(Node& node, float radius, Kind kind) : Component(node
 void HealingField::on_trigger_enter(Body& other) {
   Player1* robot = robot_of(other);
   if (!robot) return;
-  type == Kind::moving ? robot->_pMove.insert_moving_field_data(*this) : robot->health().insert_healing_field_data(*this);
+  type == Kind::moving ? robot->_pMove.insert_moving_field_data(*this)
+                       : robot->health().insert_healing_field_data(*this);
 }
 
 void HealingField::on_trigger_exit(Body& other) {
   Player1* robot = robot_of(other);
   if (!robot || robot->destroyed()) return;
-  type == Kind::moving ? robot->_pMove.remove_moving_field_data(*this) : robot->health().remove_healing_field_data(*this);
+  type == Kind::moving ? robot->_pMove.remove_moving_field_data(*this)
+                       : robot->health().remove_healing_field_data(*this);
 }
 
 }  // namespace dz

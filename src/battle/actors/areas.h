@@ -18,16 +18,19 @@ class BulletCircle : public Component {
   /// `shape` gives only the size. `impact` is the kind of its hit effect, or 0.
   BulletCircle(Node& node, PlayManager& play, BodyDef shape, int impact = 0);
 
-  /// Above 0: everything inside is hit again that often, in seconds.
+  /// Above 0: everything inside is hit again that often, in seconds. Set it before the node is shown.
   float pulse = 0;
 
   /// With an `m_period` above 0 it hides after that many seconds, fading at the end. The record must outlive its use.
   void init_bullet(float m_period, ChipsetLiveData& m_chipset_live_data, Player1* m_player1);
 
+  void on_enable() override;
   void update(float dt) override;
   void on_trigger_enter(Body& other) override;
 
  private:
+  Routine col2d_on_off_loop(float wait);
+
   PlayManager& _pM;
   Body& my_col2d;
   int impact_num;
@@ -37,7 +40,6 @@ class BulletCircle : public Component {
   ChipsetLiveData armed_;
   float stun_time = 0;
   float life_ = 0;
-  float since_pulse_ = 0;
 };
 
 /// The area of a black hole, which pulls, or of a gas cloud, which keeps hurting. Bosses are immune to both.
@@ -69,17 +71,23 @@ class RotationCircle : public Component {
   /// The smaller, the faster: it turns 150 / `ro_speed` degrees a second.
   float ro_speed = 1;
 
+  /// Makes a new `ro_speed` take effect.
+  void refresh_ro_eular();
+
   /// Puts a child at one of `places` evenly spaced points, facing outward.
   void place(Node& child, int index, int places) const;
   /// Shows the first `count` children, evenly spaced, and hides the rest; with none, it hides itself.
   void lay_out(int count);
 
+  void on_enable() override { refresh_ro_eular(); }
   void update(float dt) override;
 
  private:
   float radius_;
   /// The children stay upright.
   bool child_ro_fixed;
+  /// Degrees a second.
+  float ro_eular = 0;
 };
 
 /// A shield that ends the enemy bullets it touches.

@@ -14,7 +14,9 @@ constexpr float kTileLength = 1;
 }  // namespace
 
 Beam::Beam(Node& node, std::string_view tile, Color color)
-    : Component(node), line(node.add<LineRenderer>(node.scene().art().sprite(tile))), beamEnd(node.add_child("beamEnd")) {
+    : Component(node),
+      line(node.add<LineRenderer>(node.scene().art().sprite(tile))),
+      beamEnd(node.add_child("beamEnd")) {
   node.sorting = Depth::kEffects;
   line.width = kThinnest;
   for (Node* end : {&node, &beamEnd}) {
@@ -22,8 +24,13 @@ Beam::Beam(Node& node, std::string_view tile, Color color)
     glow.color = color;
     glow.additive = true;
   }
-  beamEnd.add<Particles>(ParticleStyle{
-      .sprite = "fx_spark", .count = 7, .loop = true, .life = {0.15f, 0.25f}, .speed = {3, 6}, .size = 0.5f, .color = color});
+  beamEnd.add<Particles>(ParticleStyle{.sprite = "fx_spark",
+                                       .count = 7,
+                                       .loop = true,
+                                       .life = {0.15f, 0.25f},
+                                       .speed = {3, 6},
+                                       .size = 0.5f,
+                                       .color = color});
 }
 
 void Beam::ShootBeamInDir(EnemyMonster& target, const ChipsetLiveData& chipset_live_data, float dt) {
@@ -48,11 +55,15 @@ void Beam::tick(EnemyMonster& target, const ChipsetLiveData& live) {
 }
 
 void Beam::late_update(float dt) {
-  line.from = node().drawn_position();
-  if (target_) line.to = target_->node().drawn_position();
-  line.texture_scale = distance(line.from, line.to) / kTileLength;
+  if (target_) beamEnd.set_world_position(target_->node().drawn_position());
+  ShootBeamTurret();
   line.texture_offset = std::fmod(line.texture_offset - dt * kScrollSpeed, 1.f);
-  beamEnd.set_world_position(line.to);
+}
+
+void Beam::ShootBeamTurret() {
+  line.from = node().drawn_position();
+  line.to = beamEnd.world_position();
+  line.texture_scale = distance(line.from, line.to) / kTileLength;
 }
 
 void Tracer::follow(Node& shot) {

@@ -18,6 +18,8 @@ class Beam : public Component {
   void late_update(float dt) override;
 
  private:
+  /// Stretches the line between its two ends.
+  void ShootBeamTurret();
   void tick(EnemyMonster& target, const ChipsetLiveData& live);
 
   LineRenderer& line;

@@ -85,7 +85,7 @@ void Bullet::release(Node& effect) {
 
   BulletSplash& splash = *effect.get<BulletSplash>();
   splash.init_bullet_splash(live, live.splash_dmg, ice_amount, stun_amount);
-  if (type == BLACK_HOLE_MINE) {
+  if (is_one_of(type, TURRET_ROCKET, TURRET_ICE, BLACK_HOLE_MINE)) {
     splash.widen(live.splash_range_buff);
   } else {
     effect.set_scale(1 + live.splash_range_buff);
@@ -106,7 +106,7 @@ void GuidedBullet::init_guided(float m_target_speed) {
 
 void GuidedBullet::fixed_update(float /*dt*/) {
   const Vec2 position = node().world_position();
-  if (!still_alive(nearestEnemy)) {
+  if (target_gone(nearestEnemy)) {
     nearestEnemy = nearest_monster(_pM, position, [](const EnemyMonster&) { return true; }).monster;
   }
   if (!nearestEnemy) {
@@ -122,7 +122,7 @@ void BoomerangBullet::init_boomerang(Vec2 m_target_pos, float m_target_speed) {
   speed = m_target_speed;
   arrived_target_flag = false;
   scene().tweens().move_to(node(), m_target_pos,
-                           {.time = 1, .ease = Ease::in_out_sine, .on_complete = [this] { arrived_target_flag = true; }});
+                           {.time = 1, .ease = Ease::in_out_sine, .on_complete = [this] { arrived(); }});
 }
 
 void BoomerangBullet::fixed_update(float dt) {
@@ -135,15 +135,14 @@ void BoomerangBullet::fixed_update(float dt) {
 void Mine::add_mine_enemy(EnemyMonster& m_target_enemy) {
   if (mine_ranged_enemys.contains(m_target_enemy)) return;
   mine_ranged_enemys.add(m_target_enemy);
-  if (!mine_anim.get_bool("move_flag")) _pM.game.sound.PlayFx2(Clip::mine_up);
   mine_anim.set_bool("move_flag", true);
+  _pM.game.sound.PlayFx2(Clip::mine_up);
 }
 
 void Mine::update(float dt) {
   Bullet::update(dt);
   if (!node().active() || !_pM._player1 || _pM.pause_flag) return;
   for (EnemyMonster& monster : mine_ranged_enemys) {
-    if (!still_alive(monster)) continue;
     node().set_world_position(move_towards(node().world_position(), monster.position(), kMineSpeed * dt));
     if (distance(node().world_position(), monster.position()) < kArrived) atk_enemy(monster);
     return;

@@ -44,7 +44,7 @@ class Bullet : public Component {
   bool piercing_flag = false;
 };
 
-/// A punch or a rocket: it turns toward one monster for as long as that lives, then toward the nearest.
+/// A punch or a rocket: it turns toward one monster until that has gone, then toward the nearest.
 class GuidedBullet : public Bullet {
  public:
   GuidedBullet(Node& node, PlayManager& play, Body& body, float rotate_speed)
@@ -67,6 +67,7 @@ class BoomerangBullet : public Bullet {
   using Bullet::Bullet;
 
   void init_boomerang(Vec2 m_target_pos, float m_target_speed);
+  void arrived() { arrived_target_flag = true; }
   void fixed_update(float dt) override;
 
  private:

@@ -62,8 +62,8 @@ class Refresh {
   const ModOption* mod(int option) const { return chipset_mod(build_.design, build_.save, id_, option); }
   float amount(int option) const { return get_grade_amount(build_.design, build_.save, id_, option); }
   float share(int option) const { return amount(option) * 0.01f; }
-  bool has(int option) const { return grades(option).count > 0 || mod(option); }
-  int count(int option) const { return grades(option).count + (mod(option) ? to_int(mod(option)->amount) : 0); }
+  bool get_grade_bool(int option) const { return grades(option).count > 0 || mod(option); }
+  int get_grade_cnt(int option) const { return grades(option).count + (mod(option) ? to_int(mod(option)->amount) : 0); }
   int plus() const { return build_.save.chipset_plus[id_]; }
 
   void enhance(int type) {
@@ -85,7 +85,8 @@ class Refresh {
 
   void set_cooldown(int type) {
     const float speed = std::min(amount(OPTION::ATK_SPEED) + stats_.atk_speed_buff, MAX_VALUE::ATK_SPEED) * 0.01f;
-    live_.chipset_target_timer = raised(row_.timer, is_boost(type) || is_mine(type) ? share(OPTION::COOL_TIME) : -speed);
+    live_.chipset_target_timer =
+        raised(row_.timer, is_boost(type) || is_mine(type) ? share(OPTION::COOL_TIME) : -speed);
   }
 
   void set_common() {
@@ -101,8 +102,8 @@ class Refresh {
     const int type = live_.chipset_type;
     if (is_one_of(type, SNIPER, RIFLE_GUN, DRILL_PUNCH)) live_.headshot_rate = amount(OPTION::HEAD_SHOT);
     if (is_one_of(type, DEFAULT_GUN, SHOT_GUN, BOMBARDING, ROCKET_PUNCH, ICE_PUNCH, CALL_LIGHTNING, BOOMERANG)) {
-      live_.piercing_flag = type == BOOMERANG || has(OPTION::PIERCING);
-      live_.doubleshot_flag = has(OPTION::DOUBLE_SHOT);
+      live_.piercing_flag = type == BOOMERANG || get_grade_bool(OPTION::PIERCING);
+      live_.doubleshot_flag = get_grade_bool(OPTION::DOUBLE_SHOT);
     }
     // The Ice Punch bursts like the Rocket Punch.
     if (is_mine(type) || is_one_of(type, ROCKET_PUNCH, ICE_PUNCH, TURRET_ROCKET, TURRET_ICE, TURRET_TESLA)) {
@@ -115,7 +116,7 @@ class Refresh {
   }
 
   void set_ring() {
-    live_.circle_bullet_cnt = count(OPTION::ADD_CIRCLE) + 1;
+    live_.circle_bullet_cnt = get_grade_cnt(OPTION::ADD_CIRCLE) + 1;
     live_.circle_bullet_speed = raised(row_.timer, std::min(amount(OPTION::CIRCLE_SPEED), kMostCircleSpeed) * -0.01f);
   }
 
@@ -141,12 +142,12 @@ class Refresh {
         break;
       case DRILL_PUNCH:
         live_.piercing_flag = true;
-        live_.tesla_cnt = row_.value2 + count(OPTION::ATTACK_CNT_ADD);
+        live_.tesla_cnt = row_.value2 + get_grade_cnt(OPTION::ATTACK_CNT_ADD);
         break;
       case LAZER_BEAM:
         live_.ice_hole_life_time = raised(0.6f, extra_slow);
         live_.atk_dmg2 = row_.value2;
-        live_.laser_one_man = has(OPTION::ONE_ENEMY_FIRST);
+        live_.laser_one_man = get_grade_bool(OPTION::ONE_ENEMY_FIRST);
         break;
       case SHIELD:
       case OVERCLOCK:
@@ -166,10 +167,10 @@ class Refresh {
         live_.circle_bullet_speed = raised(kKnifeSpeed, -share(OPTION::CIRCLE_SPEED));
         break;
       case TESLA_COIL:
-        live_.tesla_cnt = row_.value2 + count(OPTION::TESLA_ENEMY_ADD);
+        live_.tesla_cnt = row_.value2 + get_grade_cnt(OPTION::TESLA_ENEMY_ADD);
         break;
       case LAZER_BAZOOKA:
-        live_.shield_atk = has(OPTION::SHIELD_ATK);
+        live_.shield_atk = get_grade_bool(OPTION::SHIELD_ATK);
         break;
     }
   }
@@ -187,7 +188,7 @@ class Refresh {
                                  : raised(fvalue_, -stats_.turret_atk_speed_buff);
     live_.turret_life_time = raised(row_.fvalue2, stats_.turret_buff_lifetime + share(OPTION::TURRET_LIFETIME));
 
-    if (type == TURRET_BEAM) live_.circle_bullet_cnt = 1 + count(OPTION::ADD_BEAM);
+    if (type == TURRET_BEAM) live_.circle_bullet_cnt = 1 + get_grade_cnt(OPTION::ADD_BEAM);
     if (type == TURRET_HEALING || type == TURRET_MOVING) live_.healing_field_value = raised(value_, buff);
     if (type == TURRET_AGGRO) live_.healing_field_value = raised(value_, buff + share(OPTION::AGGRO_HP_ADD));
     if (type == TURRET_DECOY) {

@@ -20,8 +20,10 @@ struct Target {
 /// Neither hidden nor an illusion.
 inline bool in_plain_sight(const EnemyMonster& monster) { return !monster.hide_flag && !monster.illusion_flag; }
 
-/// A dead monster lingers for a while, but is nobody's target.
-inline bool still_alive(const Ref<EnemyMonster>& monster) { return monster && monster->current_hp > 0; }
+/// A target lasts until its body has gone. That of a registered boss never goes, so there its death counts.
+inline bool target_gone(const Ref<EnemyMonster>& monster) {
+  return !monster || (monster->boss_flag && monster->die_flag);
+}
 
 /// The living monster nearest to `from` that `accepts` takes; the earlier of two that are as near.
 template <class Accepts>

@@ -59,10 +59,10 @@ void Interceptor1::update(float dt) {
   node().material = robot->overclock_time > 0 ? &overclocked() : nullptr;
 
   const Vec2 position = node().world_position();
-  if (!still_alive(targetMonster) || distance(position, robot->position()) <= chipset_live_data->atk_range + 4) {
+  if (target_gone(targetMonster) || distance(position, robot->position()) <= chipset_live_data->atk_range + 4) {
     targetMonster = nullptr;
   }
-  if (!targetMonster && still_alive(robot->m_nearestEnemy) &&
+  if (!targetMonster && robot->m_nearestEnemy &&
       distance(robot->m_nearestEnemy->position(), robot->position() + zero_point) <= kSightRange) {
     target_r_pos.reset();
     targetMonster = robot->m_nearestEnemy;
@@ -103,7 +103,8 @@ void Interceptor1::fireBullet(Player1& robot) {
   interceptor_timer = 0;
   const Vec2 from = node().world_position();
   const float angle = angle_of(targetMonster->position() - from);
-  _pM.arsenal().shoot({.kind = ShotKind::kInterceptor, .from = from, .angle = angle, .speed = kShotSpeed}, *chipset_live_data, &robot);
+  _pM.arsenal().shoot({.kind = ShotKind::kInterceptor, .from = from, .angle = angle, .speed = kShotSpeed},
+                      *chipset_live_data, &robot);
   _pM.arsenal().get_pbullet_m(ShotKind::kInterceptor, from, angle);
 }
 

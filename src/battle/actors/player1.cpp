@@ -74,7 +74,10 @@ void Player1::refreshBuff() {
 
 void Player1::refreshChipsetLiveData() { weapons_->refresh(); }
 
-void Player1::refreshWeapon() { looks_->refreshWeapon(build()); }
+void Player1::refreshWeapon() {
+  looks_->refreshWeapon(build());
+  weapons_->cease_fire();
+}
 
 void Player1::refreshHP() { health_->refreshHP(); }
 
@@ -108,6 +111,8 @@ void Player1::healing_event(float amount) { health_->healing_event(amount); }
 void Player1::life_stolen_event(int damage, float share) { health_->life_stolen_event(damage, share); }
 
 void Player1::head_shot() { overclock_time += _pM.arsenal().companions().headshot_overclock(); }
+
+void Player1::game_over_event() { _pM.gameover_event(); }
 
 float Player1::get_movespeed() const { return (move_speed_bonus(build()) + _pMove.field_bonus()) * 0.01f; }
 

@@ -46,6 +46,8 @@ class Player1 : public Component, public RobotStats {
   Ref<EnemyMonster> m_nearestEnemy;
 
   void initPlayer1(const Player1Data& m_player1_data, bool revive_flag);
+  /// Raises a run level by one, and recomputes nothing.
+  void AddChipset(int id) { ++p1_data.chipset_level[id]; }
   /// Recomputes the stats and all that follows from them.
   void refreshBuff();
   void refreshChipsetLiveData();
@@ -62,6 +64,8 @@ class Player1 : public Component, public RobotStats {
   void life_stolen_event(int damage, float share);
   /// A headshot has killed a monster.
   void head_shot();
+  /// Hands its death over to the battle.
+  void game_over_event();
 
   RobotBuild build() const;
   /// The move-speed bonus, as a fraction.

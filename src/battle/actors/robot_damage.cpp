@@ -9,6 +9,7 @@
 #include "battle/flow/battle_hud.h"
 #include "battle/flow/play_manager.h"
 #include "battle/layers.h"
+#include "engine/core/log.h"
 #include "engine/motion/animator.h"
 #include "engine/physics/body.h"
 #include "engine/text/world_text.h"
@@ -78,7 +79,9 @@ bool RobotDamage::avoids(int damage) {
   if (damage != kUnavoidableDamage) {
     return _pM.game.random().real(0, 100) < robot_.dodge_rate || robot_.invincible_time > 0;
   }
+  log_info("no dodge!");
   if (robot_.invincible_time <= 0) return false;
+  log_info("broke invincible armor!");
   robot_.invincible_time = 0;
   return true;
 }
@@ -95,9 +98,11 @@ bool RobotDamage::absorbs_slow() {
 void RobotDamage::afflict(float slow, int bullet_type) {
   const float resistance = robot_.ailment_resist;
   if (slow > 0) robot_._pMove.set_slow(resisted(slow, resistance));
-  if (bullet_type == HitKind::kDefenceDown && def_minus_timer <= 0) def_minus_timer = resisted(kAilmentSeconds, resistance);
+  if (bullet_type == HitKind::kDefenceDown && def_minus_timer <= 0)
+    def_minus_timer = resisted(kAilmentSeconds, resistance);
   if (bullet_type == HitKind::kBlinding && blind_timer <= 0) blind_timer = resisted(kAilmentSeconds, resistance);
-  robot_._pMove.set_stun(resisted(bullet_type == HitKind::kHeavy ? kHeavyStun : kPlainStun, robot_.reduce_stun_time_rate));
+  robot_._pMove.set_stun(
+      resisted(bullet_type == HitKind::kHeavy ? kHeavyStun : kPlainStun, robot_.reduce_stun_time_rate));
 }
 
 void RobotDamage::flinch(int damage) {
@@ -128,6 +133,8 @@ void RobotDamage::use_extra_life() {
     if (_pM.game.save().statusOn) _pM.floating_text().show(FloatingStyle::heal, robot_.position(), to_int(half));
     _pM.game.play(Clip::start_game);
     robot_.looks().play(Flourish::terrarium);
+  } else if (robot_.looks().playing(Flourish::terrarium)) {
+    return;
   } else if (std::exchange(run.drone_bonus, false)) {
     companions.drone(DRONE_ID::HEALER).node().hide();
     robot_.looks().play(Flourish::heart);
@@ -163,7 +170,7 @@ void RobotDamage::die() {
   arsenal.interceptor_hide();
   _pM.game.play(Clip::dazevez_die);
   robot_.invoke(kDyingSeconds, [this] {
-    _pM.gameover_event();
+    robot_.game_over_event();
     robot_.node().destroy();
   });
 }

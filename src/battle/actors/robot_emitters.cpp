@@ -89,6 +89,7 @@ RobotEmitters::RobotEmitters(Node& holder, Player1& robot)
       sonic_boom_b(add_sonic_boom(holder, _pM)),
       lazer_bazooka(add_bazooka(holder, _pM)),
       shield_atk_(add_hurting_shield(holder, _pM)) {
+  lazer_bazooka.pulse = 1;
   Node& arcs = holder.add_child("arcs");
   arcs.sorting = Depth::kEffects;
   for (LightningArc*& arc : tesla_lightnings) arc = &arcs.add<LightningArc>(Glow::kBlue);
@@ -168,7 +169,7 @@ void RobotEmitters::fire_bazooka(ChipsetLiveData& live) {
   const int grade = _pM.game.save().chipset_grade[live.chipset_id];
   lazer_bazooka.node().restart();
   lazer_bazooka.node().set_rotation(robot_.looks().aim());
-  lazer_bazooka.pulse = 1;
+
   lazer_bazooka.init_bullet(grade < 2 ? 2 : grade == 2 ? 4 : 6, live, &robot_);
   _pM.game.play(grade < 2 ? Clip::bazooca0 : grade == 2 ? Clip::bazooca1 : Clip::bazooca2);
 }

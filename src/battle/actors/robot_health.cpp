@@ -47,8 +47,7 @@ float RobotHealth::restore(float hit_points) {
 void RobotHealth::heal(float hit_points) {
   if (!robot_.enabled()) return;
   const float healed = std::max(restore(hit_points), 0.f);
-  // What a new robot gains while it is put together is not shown.
-  if (!robot_._pMove.alive) return;
+
   PlayManager& play = robot_._pM;
   if (play.game.save().statusOn) play.floating_text().show(FloatingStyle::heal, robot_.position(), to_int(healed));
   play.arsenal().show_heal_effect(robot_.position());

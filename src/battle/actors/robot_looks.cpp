@@ -14,6 +14,9 @@ constexpr int kLevelsPerTier = 3;
 constexpr int kTopTier = 3;
 constexpr int kEyeLevel = 25;
 
+/// The tier of a mount whose chipsets' run levels add up to `count`.
+int get_weapon_sprite_index(int count) { return std::clamp(count / kLevelsPerTier, 0, kTopTier); }
+
 /// A track for the body and for each part that is drawn beside it but carried by it.
 void add_torso_tracks(std::vector<Track>& tracks, Track::Property property, const std::vector<Track::Key>& keys) {
   for (const std::string_view part : {"body", "arm_a", "mount_1", "mount_2", "wing_a", "wing_b", "tail"}) {
@@ -74,8 +77,12 @@ const AnimatorController& recoil_controller() {
                  {.name = "kick",
                   .length = 0.15f,
                   .next = "rest",
-                  .tracks = {{"", Track::x, {{0, -0.17f}, {1, 0}}}, {"", Track::rotation, {{0, 9}, {1, 0}}}}}},
-      .transitions = {{.to = "kick", .trigger = "fire"}}};
+                  .tracks = {{"", Track::x, {{0, -0.17f}, {1, 0}}}, {"", Track::rotation, {{0, 9}, {1, 0}}}}},
+                 {.name = "throb",
+                  .length = 0.6f,
+                  .loop = true,
+                  .tracks = {{"", Track::scale, {{0, 1}, {0.5f, 1.08f}, {1, 1}}}}}},
+      .transitions = {{.to = "kick", .trigger = "fire"}, {.from = {"rest"}, .to = "throb", .parameter = "throb"}}};
   return controller;
 }
 
@@ -138,14 +145,19 @@ RobotLooks::RobotLooks(Node& robot, int dazevez_skin)
       eye_flare_(add_whirling(*eye_pos_tr, "robot_eye_flare", 1, {.throb = 0.12f, .rate = 4}).node()),
       bubble_(add_bubble(robot)) {
   robot.sorting = Depth::kRobot;
+  refresh_dazevez_skin(dazevez_skin);
+  add_auras(robot);
+  add_flourishes(robot);
+}
+
+void RobotLooks::refresh_dazevez_skin(int dazevez_skin) {
+  lively_backpack_ = dazevez_skin == 0 || dazevez_skin == 6;
   for (int index = 0; index < Mount::kCount; ++index) {
     Node& joint = *figure_.find("mount_" + std::to_string(index));
     Node& weapon = joint.add_child("weapon");
     mounts_[index] = {&joint, &joint.add_child("tip"), &weapon.add<SpriteRenderer>(static_cast<const Sprite*>(nullptr)),
                       &weapon.add<Animator>(recoil_controller())};
   }
-  add_auras(robot);
-  add_flourishes(robot);
 }
 
 void RobotLooks::add_auras(Node& robot) {
@@ -197,7 +209,8 @@ void RobotLooks::refreshWeapon(const RobotBuild& build) {
 
   for (int index = 0; index < Mount::kCount; ++index) {
     const WeaponMount& mount = mounts_[index];
-    const int w_index = std::min(levels[index] / kLevelsPerTier, kTopTier);
+    const int w_index = get_weapon_sprite_index(levels[index]);
+    if (index == Mount::kBackpack) mount.kick->set_bool("throb", lively_backpack_ && w_index == kTopTier);
     const Sprite& weapon = figure_.scene().art().sprite("weapon_" + std::to_string(index) + "_", w_index);
     mount.weapon->sprite = &weapon;
     mount.joint->set_active(levels[index] > 0);

@@ -57,6 +57,7 @@ class RobotLooks {
   void show(Aura aura, bool shown);
   void hide_auras();
   void play(Flourish flourish);
+  bool playing(Flourish flourish) const { return flourishes_[static_cast<size_t>(flourish)]->active(); }
   SpeechBubble& bubble() const { return bubble_; }
 
  private:
@@ -67,6 +68,8 @@ class RobotLooks {
     Animator* kick;
   };
 
+  /// Fits the weapon mounts to the joints of the skin's figure.
+  void refresh_dazevez_skin(int dazevez_skin);
   void add_auras(Node& robot);
   void add_flourishes(Node& robot);
 
@@ -78,6 +81,8 @@ class RobotLooks {
   std::array<WeaponMount, Mount::kCount> mounts_;
   std::array<Node*, static_cast<size_t>(Aura::kCount)> auras_;
   std::array<Node*, static_cast<size_t>(Flourish::kCount)> flourishes_;
+  /// In some skins a backpack of the top tier throbs.
+  bool lively_backpack_ = false;
 };
 
 }  // namespace dz

@@ -42,7 +42,7 @@ auto shield(std::string_view sprite) {
 auto knife(PlayManager& play) {
   return [&play](Node& node, int /*index*/) {
     node.add<Bullet>(play);
-    node.add<Body>(BodyDef{.layer = Layer::kArea, .box = {1.4f, 0.55f}});
+    node.add<Body>(BodyDef{.layer = Layer::kShot, .box = {1.4f, 0.55f}});
     add_whirling(node, "shot_knife", 1, {.entrance = 0.2f});
   };
 }
@@ -58,8 +58,10 @@ auto orbiting_drone(PlayManager& play) {
 
 RobotRings::RobotRings(Node& holder, Player1& robot)
     : robot_(robot),
-      bullet_circle_p(add_ring(holder, 2.7f, 5, true, disk(robot._pM, "shot_spiky_disk", CHIPSET_ID::SPIKY_DISK, Glow::kBlue))),
-      bullet_circle2_p(add_ring(holder, 3.7f, 4, true, disk(robot._pM, "shot_md_disk", CHIPSET_ID::MD_DISK, Glow::kViolet))),
+      bullet_circle_p(
+          add_ring(holder, 2.7f, 5, true, disk(robot._pM, "shot_spiky_disk", CHIPSET_ID::SPIKY_DISK, Glow::kBlue))),
+      bullet_circle2_p(
+          add_ring(holder, 3.7f, 4, true, disk(robot._pM, "shot_md_disk", CHIPSET_ID::MD_DISK, Glow::kViolet))),
       bullet_protect_circle_p(add_ring(holder, 1.75f, 4, true, shield("shot_protect_disk"))),
       stat_protect_circle_p(add_ring(holder, 1.25f, 3, true, shield("shot_stat_shield"))),
       circle_attack_ptr(add_ring(holder, 2, count_of(kKnifePlaces), false, knife(robot._pM))),
@@ -75,11 +77,13 @@ void RobotRings::refreshCircleBullet(ChipsetRecords& records) {
   refresh_disks(bullet_circle2_p, records[CHIPSET_ID::MD_DISK], -1);
   refresh_disks(bullet_protect_circle_p, records[CHIPSET_ID::PROTECT_CIRCLE], -1);
   circle_attack_ptr.ro_speed = records[CHIPSET_ID::SPIN_KNIFE].circle_bullet_speed;
+  circle_attack_ptr.refresh_ro_eular();
   refresh_stat_shields();
 }
 
 void RobotRings::refresh_disks(RotationCircle& ring, ChipsetLiveData& live, float turn) {
   ring.ro_speed = turn * live.circle_bullet_speed;
+  ring.refresh_ro_eular();
   ring.lay_out(live.circle_bullet_cnt);
   for (Node& body : ring.node().children()) {
     body.set_scale(live.circle_bullet_scale);
@@ -93,6 +97,7 @@ void RobotRings::refresh_stat_shields() {
   const int level = save.stat_level[STAT_ID::PROTECT];
   stat_protect_circle_p.lay_out(version > 10 ? 3 : version > 8 ? 2 : version > 7 || level > 0 ? 1 : 0);
   stat_protect_circle_p.ro_speed = version >= 12 ? 1.1f : version >= 10 ? 1.4f : version >= 8 ? 1.7f : 2;
+  stat_protect_circle_p.refresh_ro_eular();
   // The lab grows only the first two.
   int index = 0;
   for (Node& body : stat_protect_circle_p.node().children()) {
@@ -112,6 +117,7 @@ void RobotRings::setCircleDrone(int drone_id, ChipsetLiveData& live, int index, 
   const auto slot = static_cast<int>(std::ranges::find(kOrbitingDrones, drone_id) - kOrbitingDrones);
   Node& body = *drone_circle_p.node().child(slot);
   drone_circle_p.ro_speed = -live.chipset_target_timer;
+  drone_circle_p.refresh_ro_eular();
   drone_circle_p.place(body, index, count);
   body.get<BulletCircle>()->init_bullet(0, live, &robot_);
   body.show();

@@ -44,59 +44,81 @@ float set_bonus(const RobotBuild& build, int option) {
                                                                                      : 0;
 }
 
-void set_defence(RobotStats& stats, const RobotBuild& build) {
-  const BodyVersion& body = body_version(build.save.dazevez_version);
-  const auto option = [&](int id) { return build.get_grade_amount(id); };
+/// A lab stat, an option and a passive chipset that add up to one number.
+float combined(const RobotBuild& build, int stat, int option, int chipset) {
+  return build.lab(stat) + build.get_grade_amount(option) + passive(build, chipset);
+}
 
-  const float base_hp = build.lab(STAT_ID::HP);
-  const float hp_buff =
-      (option(OPTION::HP) + passive(build, CHIPSET_ID::BIG_BATTERY) + pet_bonus(build, PET_ID::MAX_HP)) * 0.01f;
+float get_max_hp_buff(const RobotBuild& build) {
+  return (build.get_grade_amount(OPTION::HP) + passive(build, CHIPSET_ID::BIG_BATTERY) +
+          pet_bonus(build, PET_ID::MAX_HP)) *
+         0.01f;
+}
+
+float get_heal_buff(const RobotBuild& build) {
+  return (build.lab(STAT_ID::HEAL_MEDIKIT) + build.get_grade_amount(OPTION::HP_HEAL_MEDIKIT)) * 0.01f;
+}
+
+float get_dodge_rate(const RobotBuild& build) {
+  return combined(build, STAT_ID::DODGE, OPTION::DODGE, CHIPSET_ID::DODGE_UP);
+}
+
+float get_atk_buff(const RobotBuild& build) {
+  return combined(build, STAT_ID::ATK, OPTION::ALL_ATK, CHIPSET_ID::ATK_UP) * 0.01f;
+}
+
+float get_crt_atk_buff(const RobotBuild& build) {
+  return combined(build, STAT_ID::CRT_ATK, OPTION::ALL_CRT_ATK, CHIPSET_ID::CRT_ATK_UP) * 0.01f;
+}
+
+float get_crt_rate(const RobotBuild& build) {
+  return combined(build, STAT_ID::CRT_RATE, OPTION::ALL_CRT_RATE, CHIPSET_ID::CRT_RATE_UP);
+}
+
+float get_life_stolen_per_hit(const RobotBuild& build) {
+  return combined(build, STAT_ID::HP_STOLEN, OPTION::ALL_HP_STOLEN, CHIPSET_ID::LIFE_STOLEN);
+}
+
+float get_add_datachip_buff(const RobotBuild& build) {
+  return (build.lab(STAT_ID::ADD_DATACHIP) + build.get_grade_amount(OPTION::DATACHIP_ADD)) * 0.01f;
+}
+
+float get_add_ruby_buff(const RobotBuild& build) {
+  const float from_pet = pet_field(build, PET_ID::SLOW_SHIELD, &drone_grade_data::value3);
+  return (build.get_grade_amount(OPTION::RUBY_ADD) + from_pet + build.lab(STAT_ID::ADD_RUBY_RATE)) * 0.01f;
+}
+
+void set_max_hp(RobotStats& stats, const RobotBuild& build) {
+  const float base = build.lab(STAT_ID::HP);
   // Artifacts that trade hit points away never take the last one.
-  stats.max_hp = std::max(base_hp + static_cast<float>(to_int(base_hp * hp_buff) + body.hp), 1.f);
-  stats.repair_per_sec = build.lab(STAT_ID::HEAL_PER_SEC);
-  stats.heal_buff = (build.lab(STAT_ID::HEAL_MEDIKIT) + option(OPTION::HP_HEAL_MEDIKIT)) * 0.01f;
+  stats.max_hp =
+      std::max(base + static_cast<float>(to_int(base * get_max_hp_buff(build)) + build.get_dazevez_hp()), 1.f);
+}
 
-  stats.def = to_int(build.lab(STAT_ID::DEF)) + body.def + to_int(option(OPTION::DEF)) +
+void set_def(RobotStats& stats, const RobotBuild& build) {
+  stats.def = to_int(build.lab(STAT_ID::DEF)) + build.get_dazevez_def() + to_int(build.get_grade_amount(OPTION::DEF)) +
               to_int(passive(build, CHIPSET_ID::DEF_UP)) + to_int(set_bonus(build, OPTION::SET_DEF)) +
               to_int(pet_bonus(build, PET_ID::DISTANCE_DEF));
   const float distance_def = pet_field(build, PET_ID::DISTANCE_DEF, &drone_grade_data::value2) +
-                             build.lab(STAT_ID::D_DEF) + option(OPTION::DISTANCE_DEF);
+                             build.lab(STAT_ID::D_DEF) + build.get_grade_amount(OPTION::DISTANCE_DEF);
   stats.d_def = std::min(distance_def, MAX_VALUE::DISTANCE_DEF) * 0.01f;
-  stats.dodge_rate = build.lab(STAT_ID::DODGE) + option(OPTION::DODGE) + passive(build, CHIPSET_ID::DODGE_UP);
-  stats.reduce_stun_time_rate = build.lab(STAT_ID::REDUCE_STUN_TIME) * 0.01f;
-  stats.ailment_resist = body.ailment_resist + drone_bonus(build, DRONE_ID::SLOW_SHIELD, drone_value) * 0.01f +
-                         option(OPTION::AILMENT_RESIST) * 0.01f + set_bonus(build, OPTION::SET_AR) * 0.01f +
-                         pet_bonus(build, PET_ID::SLOW_SHIELD) * 0.01f;
 }
 
-void set_attack(RobotStats& stats, const RobotBuild& build) {
-  const auto option = [&](int id) { return build.get_grade_amount(id); };
-  const auto sum = [&](int stat, int id, int chipset) {
-    return build.lab(stat) + option(id) + passive(build, chipset);
-  };
-
-  stats.atk_buff = sum(STAT_ID::ATK, OPTION::ALL_ATK, CHIPSET_ID::ATK_UP) * 0.01f;
-  stats.atk_speed_buff = option(OPTION::ALL_ATK_SPEED);
-  stats.crt_atk = sum(STAT_ID::CRT_ATK, OPTION::ALL_CRT_ATK, CHIPSET_ID::CRT_ATK_UP) * 0.01f;
-  stats.crt_rate = sum(STAT_ID::CRT_RATE, OPTION::ALL_CRT_RATE, CHIPSET_ID::CRT_RATE_UP);
-  stats.life_stolen_per_hit = sum(STAT_ID::HP_STOLEN, OPTION::ALL_HP_STOLEN, CHIPSET_ID::LIFE_STOLEN);
-  stats.atk_max_hp = option(OPTION::ATK_MAXHP) * 0.01f;
-  stats.add_slow_time_rate = build.lab(STAT_ID::ADD_SLOW_TIME) * 0.01f;
+void set_ailment_resist(RobotStats& stats, const RobotBuild& build) {
+  stats.ailment_resist = body_version(build.save.dazevez_version).ailment_resist +
+                         drone_bonus(build, DRONE_ID::SLOW_SHIELD, drone_value) * 0.01f +
+                         build.get_grade_amount(OPTION::AILMENT_RESIST) * 0.01f +
+                         set_bonus(build, OPTION::SET_AR) * 0.01f + pet_bonus(build, PET_ID::SLOW_SHIELD) * 0.01f;
 }
 
-void set_support(RobotStats& stats, const RobotBuild& build) {
-  const auto option = [&](int id) { return build.get_grade_amount(id); };
+void set_repair_per_sec(RobotStats& stats, const RobotBuild& build) {
+  stats.repair_per_sec = build.lab(STAT_ID::HEAL_PER_SEC);
+}
 
-  stats.add_datachip_buff = (build.lab(STAT_ID::ADD_DATACHIP) + option(OPTION::DATACHIP_ADD)) * 0.01f;
-  stats.add_ruby_buff = (option(OPTION::RUBY_ADD) + pet_field(build, PET_ID::SLOW_SHIELD, &drone_grade_data::value3) +
-                         build.lab(STAT_ID::ADD_RUBY_RATE)) *
-                        0.01f;
-  stats.add_medikit_buff = option(OPTION::ADD_MEDIKIT) * 0.01f;
-  stats.extra_select_chipset = build.lab(STAT_ID::EXTRA_CHIPSET_SELECT);
-  stats.drone_atk = build.lab(STAT_ID::DRONE_ATK) * 0.01f;
-
+void set_turret_buff(RobotStats& stats, const RobotBuild& build) {
   stats.turret_buff_value = build.lab(STAT_ID::TURRET_ATK) * 0.01f;
-  stats.turret_atk_speed_buff = std::min(option(OPTION::TURRET_ATK_SPEED), MAX_VALUE::TURRET_ATK_SPEED_BUFF) * 0.01f;
+  stats.turret_atk_speed_buff =
+      std::min(build.get_grade_amount(OPTION::TURRET_ATK_SPEED), MAX_VALUE::TURRET_ATK_SPEED_BUFF) * 0.01f;
   if (build.save.chipset_grade[CHIPSET_ID::TURRET_OVERKIT] >= 1) {
     stats.turret_buff_cooltime = passive(build, CHIPSET_ID::TURRET_OVERKIT) * 0.01f;
   }
@@ -107,6 +129,9 @@ void set_support(RobotStats& stats, const RobotBuild& build) {
 }  // namespace
 
 float RobotBuild::lab(int stat) const { return design.stats[stat].level_value[save.stat_level[stat]]; }
+
+int RobotBuild::get_dazevez_hp() const { return body_version(save.dazevez_version).hp; }
+int RobotBuild::get_dazevez_def() const { return body_version(save.dazevez_version).def; }
 
 bool RobotBuild::has_drone(int id) const { return holds(save.current_drones(), id); }
 
@@ -150,9 +175,28 @@ const BodyVersion& body_version(int dazevez_version) {
 
 RobotStats robot_stats(const RobotBuild& build) {
   RobotStats stats;
-  set_defence(stats, build);
-  set_attack(stats, build);
-  set_support(stats, build);
+  set_max_hp(stats, build);
+  set_def(stats, build);
+  set_ailment_resist(stats, build);
+  set_repair_per_sec(stats, build);
+  stats.heal_buff = get_heal_buff(build);
+  stats.dodge_rate = get_dodge_rate(build);
+  stats.reduce_stun_time_rate = build.lab(STAT_ID::REDUCE_STUN_TIME) * 0.01f;
+
+  stats.atk_buff = get_atk_buff(build);
+  stats.atk_speed_buff = build.get_grade_amount(OPTION::ALL_ATK_SPEED);
+  stats.crt_atk = get_crt_atk_buff(build);
+  stats.crt_rate = get_crt_rate(build);
+  stats.life_stolen_per_hit = get_life_stolen_per_hit(build);
+  stats.atk_max_hp = build.get_grade_amount(OPTION::ATK_MAXHP) * 0.01f;
+  stats.add_slow_time_rate = build.lab(STAT_ID::ADD_SLOW_TIME) * 0.01f;
+
+  stats.add_datachip_buff = get_add_datachip_buff(build);
+  stats.add_ruby_buff = get_add_ruby_buff(build);
+  stats.add_medikit_buff = build.get_grade_amount(OPTION::ADD_MEDIKIT) * 0.01f;
+  stats.extra_select_chipset = build.lab(STAT_ID::EXTRA_CHIPSET_SELECT);
+  stats.drone_atk = build.lab(STAT_ID::DRONE_ATK) * 0.01f;
+  set_turret_buff(stats, build);
   return stats;
 }
 

@@ -15,6 +15,9 @@ struct RobotBuild {
   float lab(int stat) const;
   /// An `ITEM_OPTION_ID` added up over the active chipsets, the artifacts and the event outcomes.
   float get_grade_amount(int option) const;
+  /// What the body version adds.
+  int get_dazevez_hp() const;
+  int get_dazevez_def() const;
   bool has_drone(int id) const;
   bool has_pet(int id) const { return save.current_pet() == id; }
 };

@@ -24,6 +24,12 @@ constexpr float kFarBoomerangReach = 7.5f;
 /// Turrets that are all due at the start of a run are scattered by up to this much.
 constexpr float kTurretScatter = 1.5f;
 
+/// The same direction, from 0 up to 360 degrees.
+float Clamp0360(float angle) {
+  const float rest = angle - std::ceil(angle / 360) * 360;
+  return rest < 0 ? rest + 360 : rest;
+}
+
 /// The seconds that a gun's shot flies; 0 for until it hits.
 float flight_seconds(int type) { return type == DEFAULT_GUN ? 0.32f : type == SHOT_GUN ? 0.25f : 0; }
 
@@ -80,14 +86,14 @@ void RobotWeapons::update(float dt) {
 float RobotWeapons::choose_target() {
   RobotLooks& looks = robot_.looks();
   const Vec2 gun = looks.mount(Mount::kGun).world_position();
-  const Target target =
-      nearest_monster(_pM, gun, [](const EnemyMonster& monster) { return !monster.flower_state && in_plain_sight(monster); });
+  const Target target = nearest_monster(
+      _pM, gun, [](const EnemyMonster& monster) { return !monster.flower_state && in_plain_sight(monster); });
 
   if (robot_.m_nearestEnemy) robot_.m_nearestEnemy->nearest_flag = false;
   robot_.m_nearestEnemy = target.monster;
   if (target.monster) {
     target.monster->nearest_flag = true;
-    looks.aim(angle_of(target.monster->position() - gun));
+    looks.aim(Clamp0360(angle_of(target.monster->position() - gun)));
   }
   return target.distance;
 }
@@ -102,7 +108,8 @@ void RobotWeapons::run_chipset(int id, float reach, float dt) {
   timer += robot_.overclock_time > 0 ? 2 * dt : dt;
   if (has_cooldown_indicator(type)) _pM.hud().set_cooldown(type, clamp01(timer / live.chipset_target_timer));
   if (is_boost(type)) {
-    _pM.hud().set_remaining_seconds(type, std::max(type == SHIELD ? robot_.invincible_time : robot_.overclock_time, 0.f));
+    _pM.hud().set_remaining_seconds(type,
+                                    std::max(type == SHIELD ? robot_.invincible_time : robot_.overclock_time, 0.f));
   }
   if (timer >= live.chipset_target_timer) {
     timer = 0;
@@ -123,7 +130,9 @@ void RobotWeapons::act(int id, float reach) {
       return emitters_.feed_flame(live, reach);
     case BOMBARDING:
     case CALL_LIGHTNING:
-      return fire(&RobotWeapons::fireBombarding, id, 0.5f);
+      fireBombarding(id);
+      if (live.doubleshot_flag) robot_.run(fireBombardingDelay(id, 0.5f));
+      return;
     case SPIN_KNIFE:
       return rings_.add_player_circle_attack(live);
     case SHIELD:
@@ -132,18 +141,20 @@ void RobotWeapons::act(int id, float reach) {
       robot_._pMove.slow_timer = 0;
       return;
     default:
-      if (reach < live.atk_range) fire(&RobotWeapons::fireBullet, id, 0.1f);
+      if (reach >= live.atk_range) return;
+      fireBullet(id);
+      if (live.doubleshot_flag) robot_.run(fireBulletDelay(id, 0.1f));
   }
 }
 
-void RobotWeapons::fire(Fire shot, int id, float second_after) {
-  (this->*shot)(id);
-  if (chipset_live_data[id].doubleshot_flag) robot_.run(fire_later(shot, id, second_after));
+Routine RobotWeapons::fireBulletDelay(int id, float delay) {
+  co_await real_seconds(delay);
+  if (robot_._pMove.alive) fireBullet(id);
 }
 
-Routine RobotWeapons::fire_later(Fire shot, int id, float delay) {
+Routine RobotWeapons::fireBombardingDelay(int id, float delay) {
   co_await real_seconds(delay);
-  if (robot_._pMove.alive) (this->*shot)(id);
+  if (robot_._pMove.alive) fireBombarding(id);
 }
 
 void RobotWeapons::fireBullet(int id) {
@@ -228,7 +239,7 @@ void RobotWeapons::fireBombarding(int id) {
   ChipsetLiveData& live = chipset_live_data[id];
   if (live.chipset_type == BOMBARDING) return arsenal_.drop_bomb(robot_.get_random_screen_pos(), live, robot_);
 
-  if (!still_alive(robot_.m_nearestEnemy)) choose_target();
+  if (!robot_.m_nearestEnemy) choose_target();
   if (!robot_.m_nearestEnemy) return;
   arsenal_.call_lightning(robot_.m_nearestEnemy->position(), live, robot_);
   _pM.game.play(Clip::call_lightning);

@@ -19,7 +19,7 @@ class RobotWeapons {
   /// Recomputes the record of every chipset that acts, and all that is laid out from them.
   void refresh();
   void update(float dt);
-  /// Switches the laser off, between runs.
+  /// Switches the laser off, until it next finds a target.
   void cease_fire() { emitters_.stop_laser(); }
   /// Puts everything away for good.
   void stand_down();
@@ -29,15 +29,13 @@ class RobotWeapons {
   void makeTurret(int id);
 
  private:
-  using Fire = void (RobotWeapons::*)(int);
-
   /// Returns the distance to the target, which is infinite when there is none.
   float choose_target();
   void run_chipset(int id, float reach, float dt);
   void act(int id, float reach);
-  /// Once, and for a double shot once more after that many seconds of real time.
-  void fire(Fire shot, int id, float second_after);
-  Routine fire_later(Fire shot, int id, float delay);
+  /// The second of a double shot, after that many seconds of real time.
+  Routine fireBulletDelay(int id, float delay);
+  Routine fireBombardingDelay(int id, float delay);
 
   void fire_fan(ChipsetLiveData& live, Vec2 from);
   void throw_boomerang(ChipsetLiveData& live, Vec2 from);

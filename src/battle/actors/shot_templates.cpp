@@ -49,7 +49,7 @@ Template boomerang(PlayManager& play) {
   return [&play](Node& node) {
     node.sorting = Depth::kShots;
     node.add<BoomerangBullet>(play);
-    node.add<Body>(BodyDef{.layer = Layer::kArea, .radius = 0.75f});
+    node.add<Body>(BodyDef{.layer = Layer::kShot, .radius = 0.75f});
     node.add<Trail>(Glow::kCyan.with_alpha(0.35f), 0.8f, 0.22f);
     add_whirling(node, "shot_boomerang", 1.2f, {.spin = 1100});
   };
@@ -80,7 +80,9 @@ Template mine(PlayManager& play, std::string_view sprite, float scale = 0.9f) {
   return [&play, sprite, scale](Node& node) {
     node.sorting = Depth::kPickups;
     node.add<Mine>(play, add_sprite(node, sprite, {0, 0}, scale).node().add<Animator>(mine_controller()));
+    // It senses monsters from afar, but only its casing meets a wall.
     node.add<Body>(BodyDef{.layer = Layer::kArea, .radius = kMineSenseRadius});
+    node.add<Body>(BodyDef{.layer = Layer::kShot, .radius = 0.1f});
   };
 }
 

@@ -29,7 +29,8 @@ const AnimatorController& turret_controller() {
       .states = {{.name = "unfold",
                   .length = 0.35f,
                   .next = "stand",
-                  .tracks = {{"", Track::scale, {{0, 0.2f}, {0.6f, 1.2f}, {1, 1}}}, {"", Track::y, {{0, 0.5f}, {0.6f, 0}}}}},
+                  .tracks = {{"", Track::scale, {{0, 0.2f}, {0.6f, 1.2f}, {1, 1}}},
+                             {"", Track::y, {{0, 0.5f}, {0.6f, 0}}}}},
                  {.name = "stand", .loop = true},
                  {.name = "fire",
                   .length = 0.18f,
@@ -51,8 +52,9 @@ const AnimatorController& turret_controller() {
 }
 
 Node& add_figure(Node& turret, int type) {
-  static constexpr std::string_view kRigs[] = {"turret_rifle",  "turret_rocket", "turret_ice",   "turret_beam", "turret_healing",
-                                               "turret_moving", "turret_aggro",  "turret_tesla", "turret_decoy"};
+  static constexpr std::string_view kRigs[] = {"turret_rifle", "turret_rocket",  "turret_ice",
+                                               "turret_beam",  "turret_healing", "turret_moving",
+                                               "turret_aggro", "turret_tesla",   "turret_decoy"};
   Node& figure = turret.add_child("figure");
   add_rig(figure, turret.scene().art().sprite(kRigs[type - TURRET_RIFLE]));
   return figure;
@@ -79,18 +81,21 @@ Turret1::Turret1(Node& node, ChipsetLiveData& m_chipset_live_data, Player1& m_p1
       life_timer(m_chipset_live_data.turret_life_time) {
   node.sorting = Depth::kActors;
   node.add<Body>(BodyDef{.layer = Layer::kTurret, .radius = 0.45f});
-  animator_.on_event = [&node](std::string_view) { node.destroy(); };
+  animator_.on_event = [this](std::string_view) { DestroyMe(); };
+  init_turret(m_p1);
+}
 
-  if (type() == TURRET_BEAM) add_beams();
+void Turret1::init_turret(const Player1& m_p1) {
+  if (type() == TURRET_BEAM) refreshCircleBullet();
   if (type() == TURRET_HEALING || type() == TURRET_MOVING) add_field();
   if (type() == TURRET_TESLA) {
-    Node& arc = node.add_child("arc");
+    Node& arc = node().add_child("arc");
     arc.sorting = Depth::kEffects;
     tesla_lightning = &arc.add<LightningArc>(Glow::kGold);
   }
   if (is_decoy()) {
     current_hp = max_hp = m_p1.max_hp * static_cast<float>(chipset_live_data.healing_field_value) * 0.01f;
-    Node& lure = node.add_child("lure");
+    Node& lure = node().add_child("lure");
     lure.sorting = Depth::kGroundEffects;
     lure.add<Particles>(ParticleStyle{.sprite = "fx_ring",
                                       .count = 2,
@@ -108,24 +113,27 @@ void Turret1::add_field() {
   Node& field = node().add_child("field");
   field.sorting = Depth::kGroundEffects;
   field.set_scale(chipset_live_data.turret_atk_timer);
-  field.add<HealingField>(kFieldRadius, heals ? HealingField::Kind::healing : HealingField::Kind::moving).healing_value =
-      static_cast<float>(chipset_live_data.healing_field_value);
-  add_lasting_field(field, heals ? "field_heal" : "field_move", kFieldRadius, {.spin = heals ? 10.f : 45.f, .entrance = 0.35f});
+  field.add<HealingField>(kFieldRadius, heals ? HealingField::Kind::healing : HealingField::Kind::moving)
+      .healing_value = static_cast<float>(chipset_live_data.healing_field_value);
+  add_lasting_field(field, heals ? "field_heal" : "field_move", kFieldRadius,
+                    {.spin = heals ? 10.f : 45.f, .entrance = 0.35f});
 }
 
-void Turret1::add_beams() {
+void Turret1::refreshCircleBullet() {
   Node& holder = node().add_child("beams");
   holder.sorting = Depth::kGroundEffects;
   holder.set_position({0, 0.15f});
   for (int made = 0; made < chipset_live_data.circle_bullet_cnt; ++made) {
     Node& beam = holder.add_child("beam");
-    beam.add<BulletCircle>(_pM, BodyDef{.box = {kBeamLength, 0.5f}, .offset = {kBeamLength / 2, 0}}, CHIPSET_ID::MD_DISK)
+    beam.add<BulletCircle>(_pM, BodyDef{.box = {kBeamLength, 0.5f}, .offset = {kBeamLength / 2, 0}},
+                           CHIPSET_ID::MD_DISK)
         .init_bullet(0, chipset_live_data, player1.get());
     add_sprite(beam, "turret_ray");
     add_whirling(beam, "shot_beam_orb", 0.8f, {.spin = 400}).node().set_position({kBeamLength - 0.2f, 0});
   }
   RotationCircle& ring = holder.add<RotationCircle>(0.f, false);
   ring.ro_speed = chipset_live_data.circle_bullet_speed;
+  ring.refresh_ro_eular();
   ring.lay_out(chipset_live_data.circle_bullet_cnt);
 }
 

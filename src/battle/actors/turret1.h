@@ -29,8 +29,12 @@ class Turret1 : public Component {
   bool is_decoy() const { return is_one_of(type(), CHIPSET_TYPE::TURRET_AGGRO, CHIPSET_TYPE::TURRET_DECOY); }
   bool within_earshot() const;
 
+  /// Adds what its type works with.
+  void init_turret(const Player1& m_p1);
   void add_field();
-  void add_beams();
+  /// Lays out the ring of a beam turret.
+  void refreshCircleBullet();
+  void DestroyMe() { node().destroy(); }
   void wear_out(float dt);
   void taunt();
   void aim_and_fire(float dt);

@@ -4,6 +4,7 @@
 #include "battle/actors/turret1.h"
 #include "battle/enemies/enemy_shots.h"
 #include "battle/enemies/enemy_spawner.h"
+#include "battle/enemies/hazards.h"
 #include "battle/enemies/telegraphs.h"
 #include "battle/flow/play_manager.h"
 #include "battle/layers.h"
@@ -34,7 +35,8 @@ void Bullet_e::init_bullet(int m_target, int m_atk_dmg, float m_bullet_speed, in
   Random& random = _pM.game.random();
   const Vec2 landing =
       m_target_pos + Vec2{random.real(-kThrowScatter, kThrowScatter), random.real(-kThrowScatter, kThrowScatter)};
-  mark_ = _pM.enemy_shots().mark(landing, blast_radius, distance(node().position(), landing) / m_bullet_speed);
+  mark_ = _pM.enemy_shots().get_targetpos_obj_tr(landing, blast_radius,
+                                                 distance(node().position(), landing) / m_bullet_speed);
   scene().tweens().stop(node());
   scene().tweens().move_to(node(), landing,
                            {.speed = m_bullet_speed, .ease = Ease::linear, .on_complete = [this] { impact_event(); }});
@@ -45,14 +47,17 @@ void Bullet_e::launch(float speed) {
 }
 
 Routine Bullet_e::strike() {
-  mark_ = _pM.enemy_shots().mark(node().position(), blast_radius, strike_delay);
+  mark_ = _pM.enemy_shots().get_targetpos_obj_tr(node().position(), blast_radius, strike_delay);
   co_await seconds(strike_delay);
   splash_dmg = atk_dmg;
   impact_event();
 }
 
 void Bullet_e::impact_event() {
-  _pM.enemy_shots().show_impact(impact_num, node().position(), splash_dmg);
+  Node* impact = _pM.enemy_shots().get_ebullet_impact(impact_num, node().position());
+  if (BulletSplash_e* area = impact ? impact->get<BulletSplash_e>() : nullptr; area && splash_dmg > 0) {
+    area->atk_dmg = splash_dmg;
+  }
   if (type != kPiercing) node().hide();
 }
 
@@ -67,8 +72,8 @@ void Bullet_e::AttackAggroTurret(Turret1& m_target_turret) {
   impact_event();
 }
 
-void Bullet_e::on_trigger_enter(Body& other) {
-  if (other.tag() == Tag::kWall) node().hide();
+void Bullet_e::ProtectCircle() {
+  if (atk_dmg != kUnavoidableDamage) impact_event();
 }
 
 void Bullet_e::on_disable() {

@@ -61,8 +61,9 @@ class Bullet_e : public Component {
   void impact_event();
   void AttackPlayer();
   void AttackAggroTurret(Turret1& m_target_turret);
+  /// It has touched a shield ring.
+  void ProtectCircle();
 
-  void on_trigger_enter(Body& other) override;
   void on_disable() override;
 
  protected:

@@ -59,14 +59,12 @@ Bullet_e* EnemyShots::get_ebullet(int m_target, Vec2 position, float rotation) {
   return bullet;
 }
 
-void EnemyShots::show_impact(int kind, Vec2 position, int splash_dmg) {
-  if (kind < 0 || kind >= count_of(e_bullet_impact_group_tr)) return;
-  Node& impact = e_bullet_impact_group_tr[kind].take(position);
-  if (splash_dmg <= 0) return;
-  if (BulletSplash_e* area = impact.get<BulletSplash_e>()) area->atk_dmg = splash_dmg;
+Node* EnemyShots::get_ebullet_impact(int m_target, Vec2 position) {
+  if (m_target < 0 || m_target >= count_of(e_bullet_impact_group_tr)) return nullptr;
+  return &e_bullet_impact_group_tr[m_target].take(position);
 }
 
-WarningRing& EnemyShots::mark(Vec2 position, float radius, float seconds) {
+WarningRing& EnemyShots::get_targetpos_obj_tr(Vec2 position, float radius, float seconds) {
   WarningRing& ring = *target_pos_ptr.take(position).get<WarningRing>();
   ring.radius = radius;
   ring.warn(seconds);

@@ -21,10 +21,10 @@ class EnemyShots : public Component {
 
   /// A bullet of that kind, placed and active, for the caller to arm. Null when the pool may not grow just now.
   Bullet_e* get_ebullet(int m_target, Vec2 position, float rotation = 0);
-  /// Nothing for a kind that has no pool. A `splash_dmg` above 0 becomes the damage of the impact's area.
-  void show_impact(int kind, Vec2 position, int splash_dmg);
+  /// An impact of that kind, placed and active. Null for a kind that has no pool.
+  Node* get_ebullet_impact(int m_target, Vec2 position);
   /// A warning on the ground that fills in `seconds`. The caller hides its node.
-  WarningRing& mark(Vec2 position, float radius, float seconds = 0);
+  WarningRing& get_targetpos_obj_tr(Vec2 position, float radius, float seconds = 0);
 
   void show_heal(Vec2 position) { e_healing_effect_group_tr.take_if_free(position); }
   void show_burst(Vec2 position, float radius) { bursts_.take(position).set_scale(radius); }

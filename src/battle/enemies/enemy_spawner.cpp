@@ -118,10 +118,10 @@ void EnemySpawner::refresh_wave_img() {
 Routine EnemySpawner::SpawnWave(std::vector<MonsterPack> packs) {
   co_await end_of_frame();
   const bool final_wave = current_wave >= wave_count();
-  for (const MonsterPack& pack : packs) run(spawn_group(pack, final_wave && &pack == &packs.back()));
+  for (const MonsterPack& pack : packs) run(SpawnMonster(pack, final_wave && &pack == &packs.back()));
 }
 
-Routine EnemySpawner::spawn_group(MonsterPack target_monster_pack, bool m_last_flag) {
+Routine EnemySpawner::SpawnMonster(MonsterPack target_monster_pack, bool m_last_flag) {
   co_await seconds(target_monster_pack.spawn_delay);
   for (int made = 0; made < target_monster_pack.spawn_cnt && !_pM.clear_flag; ++made) {
     while (!_pM._player1) co_await seconds(0.1f);
@@ -151,7 +151,7 @@ EnemyMonster& EnemySpawner::create_wave_monster(int monster_id, std::optional<Ve
                                 (mode == PLAY_TYPE::CHAPTER && _pM.game.save().epic_flag);
   const bool registered = monster_id >= kFirstBossId && !bosses_in_crowds;
   if (!position) {
-    position = registered && mode == PLAY_TYPE::FARMING_DUNGEON ? kFarmingBossPosition : draw_spawn_point(18.6f, 360);
+    position = registered && mode == PLAY_TYPE::FARMING_DUNGEON ? kFarmingBossPosition : get_monster_spawn_point();
   }
   EnemyMonster& monster = make_monster(monster_id, *position, registered, false);
 
@@ -220,6 +220,7 @@ EnemyMonster* EnemySpawner::findHealMonster(Vec2 healer_position, float healer_r
   return most_hurt;
 }
 
+Vec2 EnemySpawner::get_monster_spawn_point() { return draw_spawn_point(18.6f, 360); }
 Vec2 EnemySpawner::get_event_box_spawn_point() { return draw_spawn_point(10, 200); }
 
 Vec2 EnemySpawner::get_wander_point() {

@@ -39,6 +39,8 @@ class EnemySpawner : public Component {
   /// The most hurt monster in range, or null.
   EnemyMonster* findHealMonster(Vec2 healer_position, float healer_range) const;
 
+  /// Random points of the field, if possible well away from the robot.
+  Vec2 get_monster_spawn_point();
   Vec2 get_event_box_spawn_point();
   Vec2 get_wander_point();
   /// The living monsters, and the dead that have not yet gone.
@@ -56,7 +58,7 @@ class EnemySpawner : public Component {
   void refresh_wave_img();
 
   Routine SpawnWave(std::vector<MonsterPack> packs);
-  Routine spawn_group(MonsterPack target_monster_pack, bool m_last_flag);
+  Routine SpawnMonster(MonsterPack target_monster_pack, bool m_last_flag);
   Routine summon(int code, Vec2 position, Ref<EnemyMonster> summoner);
   Routine split(int monster_id, Vec2 centre, int count);
   /// Not yet in the live list.

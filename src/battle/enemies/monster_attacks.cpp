@@ -102,9 +102,13 @@ bool MonsterAttacks::shoot_if_due() {
     missile_timer = 0;
     const float wind_up = monster_.look.play("atk");
     monster_.status.stop_timer += wind_up;
-    monster_.invoke(wind_up * monster_._pM.game.random().real(0.5f, 0.77f), [this] { fireBullet(); });
+    fire_bullet_invoke(wind_up * monster_._pM.game.random().real(0.5f, 0.77f));
   }
   return true;
+}
+
+void MonsterAttacks::fire_bullet_invoke(float m_target_time) {
+  monster_.invoke(m_target_time, [this] { fireBullet(); });
 }
 
 void MonsterAttacks::fireBullet() {

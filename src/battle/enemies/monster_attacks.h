@@ -16,6 +16,7 @@ class MonsterAttacks {
   void fireBullet();
 
  private:
+  void fire_bullet_invoke(float m_target_time);
   void atk_event();
   void atk_turret();
   /// Begins an ordinary hit, unless it is too soon for another.

@@ -63,7 +63,7 @@ Routine MonsterDash::charge_attack(int m_charge_dmg) {
   charge_dmg = m_charge_dmg;
   if (is_straight()) {
     const Vec2 end = mix(monster_.position(), target->position(), kOvershoot);
-    target_pos_tr = monster_._pM.enemy_shots().mark(end, monster_.traits.radius * 0.9f).node();
+    target_pos_tr = monster_._pM.enemy_shots().get_targetpos_obj_tr(end, monster_.traits.radius * 0.9f).node();
     lane.warn(*target_pos_tr, 1, range);
     monster_._pM.game.sound.PlayFx(monster_.is_boss() ? Clip::boss_dash_attack : Clip::monster_dash_attack);
   }
@@ -78,12 +78,14 @@ void MonsterDash::close() {
     shockwave->warning_seconds = kSlamDelay;
     shockwave->node().restart();
   }
-  monster_.look.my_anim.set_bool("charge_attack", false);
+  charge_attack_false();
   monster_.gear.dash_lane->node().hide();
   drop_marker();
   charge_flag = false;
   monster_.skills.skill_ing = false;
 }
+
+void MonsterDash::charge_attack_false() { monster_.look.my_anim.set_bool("charge_attack", false); }
 
 void MonsterDash::arrive() {
   close();

@@ -28,6 +28,7 @@ class MonsterDash {
 
  private:
   Routine charge_attack(int m_charge_dmg);
+  void charge_attack_false();
   bool is_straight() const;
 
   EnemyMonster& monster_;

@@ -93,8 +93,9 @@ void MonsterSkills::use(const MonsterSkillInform& skill) {
     case JUMP_ATTACK:
       return perform(jump_attack(damage));
     case MY_HEAL:
+      return perform(my_heal(damage, skill.fvalue1));
     case OTHER_HEAL:
-      return perform(heal(skill, damage));
+      return perform(other_heal(damage, skill.fvalue1, skill.fvalue2));
     case VACCUM:
       return perform(vacuum_skill(skill.fvalue1));
     case TELEPORT:
@@ -179,14 +180,21 @@ Routine MonsterSkills::spawn_enemy(MonsterSkillInform skill) {
   }
 }
 
-Routine MonsterSkills::heal(MonsterSkillInform skill, int m_heal_amount) {
-  const bool itself = skill.type == MONSTER_SKILL_TYPE::MY_HEAL;
-  if (near_robot(monster_._pM, monster_.position())) {
-    monster_._pM.game.sound.PlayFx(itself ? Clip::boss_heal_sound : Clip::monster_heal_sound);
-  }
+void MonsterSkills::begin_heal(Clip clip) {
+  if (near_robot(monster_._pM, monster_.position())) monster_._pM.game.sound.PlayFx(clip);
   monster_.status.stop_timer += monster_.look.play("heal_skill");
-  co_await seconds(skill.fvalue1);
-  EnemyMonster* patient = itself ? &monster_ : monster_._es.findHealMonster(monster_.position(), skill.fvalue2);
+}
+
+Routine MonsterSkills::my_heal(int m_heal_amount, float m_heal_delay) {
+  begin_heal(Clip::boss_heal_sound);
+  co_await seconds(m_heal_delay);
+  monster_.my_heal_event(m_heal_amount);
+}
+
+Routine MonsterSkills::other_heal(int m_heal_amount, float m_heal_delay, float m_heal_range) {
+  begin_heal(Clip::monster_heal_sound);
+  co_await seconds(m_heal_delay);
+  EnemyMonster* patient = monster_._es.findHealMonster(monster_.position(), m_heal_range);
   if (patient) patient->my_heal_event(m_heal_amount);
 }
 

@@ -4,6 +4,7 @@
 
 #include "data/stage_records.h"
 #include "engine/scene/routine.h"
+#include "presentation/audio_clips.h"
 
 namespace dz {
 
@@ -35,7 +36,9 @@ class MonsterSkills {
 
   Routine jump_attack(int m_dmg);
   Routine spawn_enemy(MonsterSkillInform skill);
-  Routine heal(MonsterSkillInform skill, int m_heal_amount);
+  void begin_heal(Clip clip);
+  Routine my_heal(int m_heal_amount, float m_heal_delay);
+  Routine other_heal(int m_heal_amount, float m_heal_delay, float m_heal_range);
   Routine vacuum_skill(float m_target_time);
   Routine teleport_skill(float m_target_time);
   WarningRing& warn(float radius, float time);

@@ -3,12 +3,14 @@
 #include "battle/actors/player1.h"
 #include "battle/enemies/enemy_monster.h"
 #include "battle/flow/play_manager.h"
+#include "engine/motion/tweens.h"
 #include "engine/render/sprites.h"
 
 namespace dz {
 namespace {
 
 constexpr float kWarmUp = 0.97f;
+constexpr float kFoldSeconds = 0.25f;
 
 /// A small monster's cannon is its head. A boss is given one to carry.
 Node& cannon_of(EnemyMonster& monster) {
@@ -29,12 +31,14 @@ void Turret1_e::turret_init(float m_atk_timer, float m_atk_range) {
   atk_timer = m_atk_timer;
   atk_range = m_atk_range;
   operating_flag = false;
-  invoke(kWarmUp, [this] { operating_flag = true; });
+  invoke(kWarmUp, [this] { operationg_on(); });
 }
 
 void Turret1_e::turret_end() {
   cancel_invokes();
   operating_flag = false;
+  scene().tweens().scale_to(weapon_tr, {0, 0},
+                            {.time = kFoldSeconds, .ease = Ease::in_cubic, .on_complete = [this] { DestroyMe(); }});
 }
 
 Vec2 Turret1_e::muzzle() const { return weapon_tr.world_position() + normalized(dir) * my_enemy_monster.traits.radius; }

@@ -19,6 +19,9 @@ class Turret1_e : public Component {
   void update(float dt) override;
 
  private:
+  void operationg_on() { operating_flag = true; }
+  void DestroyMe() { weapon_tr.hide(); }
+
   EnemyMonster& my_enemy_monster;
   Node& weapon_tr;
   Vec2 dir{0, 0};

@@ -7,6 +7,7 @@
 #include "battle/flow/pickups.h"
 #include "battle/flow/play_manager.h"
 #include "battle/layers.h"
+#include "engine/render/camera.h"
 #include "texts/battle.h"
 
 namespace dz {
@@ -16,6 +17,13 @@ namespace {
 constexpr float shrink_speed = 0.7f;
 constexpr float kWarningTime = 2;
 constexpr int kMaxLevel = -1;
+/// How much of a boss, and of a box or an event object, shows beyond its middle.
+constexpr float kBossRadius = 1.5f;
+constexpr float kFindRadius = 0.8f;
+
+bool off_screen(const Node* target, float radius, const Camera& camera) {
+  return target && !camera.view().grown(radius).contains(target->world_position());
+}
 
 /// A bar that follows another one way at an even pace, after a delay; the other way it jumps.
 struct EasedFill {
@@ -119,7 +127,8 @@ void HudView::build_open_area(Widget& column, PlayManager& play) {
     spawn_speed_btns[speed] = button.at(kTopRight).hidden().ptr();
   }
 
-  boss_ui_obj = skin::column(root, 0).width(720).pad(60, 22).at(kCentre, {0, 300}).enters(Entrance::stamp).hidden().ptr();
+  boss_ui_obj =
+      skin::column(root, 0).width(720).pad(60, 22).at(kCentre, {0, 300}).enters(Entrance::stamp).hidden().ptr();
   boss_ui_obj->background("ui_band", Color::rgb(0x8a1024, 0.7f));
   Box& headline = skin::row(*boss_ui_obj, 20).idles(Idle::pulse);
   skin::image(headline, "icon_challenge", 84);
@@ -131,20 +140,14 @@ void HudView::build_open_area(Widget& column, PlayManager& play) {
   go_rocket_guide_obj->at(kBottom, {0, 40}).enters(Entrance::pop).hide();
 }
 
-Routine warn_then_show(Widget* warning, Widget* bar) {
-  co_await seconds(kWarningTime);
-  bar->show();
-  warning->hide();
-}
-
 }  // namespace
 
 struct BattleHud::Parts : HudView {
   using HudView::HudView;
 
   CooldownIndicators cooldowns{*cooldown_column};
-  EdgeIndicator indicator_box_obj{*open_area, skin::kGold, 0.8f};
-  EdgeIndicator indicator_obj{*open_area, skin::kDanger, 1.5f};
+  EdgeIndicator indicator_box_obj{*open_area, skin::kGold};
+  EdgeIndicator indicator_obj{*open_area, skin::kDanger};
   EasedFill exp_fill{exp_bar.bar, exp_bar.trail, 1};
   EasedFill boss_hp_fill_delay{boss_bar.trail, boss_bar.bar, -1};
   Readout exp_text{exp_bar.label};
@@ -175,17 +178,24 @@ void BattleHud::show_spawn_speed(bool shown, int speed) {
 void BattleHud::update(float dt) {
   parts_->exp_fill.update(dt);
   parts_->boss_hp_fill_delay.update(dt);
-  point_indicators();
+  SetIndicatorBoss();
+  SetIndicatorBox();
 }
 
-void BattleHud::point_indicators() {
-  const auto point = [this](EdgeIndicator& indicator, const Node* target, std::string_view sprite) {
-    if (!target || !play_._player1) return indicator.hide();
-    indicator.point_at(target->world_position(), sprite, play_._player1->position(), play_.cvCam());
-  };
-  point(parts_->indicator_obj, play_.boss_obj.first(), "icon_challenge");
-  const Node* find = play_.pickups().first_find();
-  point(parts_->indicator_box_obj, find, find && find->tag == Tag::kBox ? "pickup_box" : "pickup_event");
+bool BattleHud::isOffScreenBoss() const { return off_screen(play_.boss_obj.first(), kBossRadius, play_.cvCam()); }
+bool BattleHud::isOffScreenBox() const { return off_screen(play_.pickups().first_find(), kFindRadius, play_.cvCam()); }
+
+void BattleHud::SetIndicatorBoss() {
+  if (!play_._player1 || !isOffScreenBoss()) return parts_->indicator_obj.hide();
+  parts_->indicator_obj.point_at(play_.boss_obj.first()->world_position(), "icon_challenge", play_._player1->position(),
+                                 play_.cvCam());
+}
+
+void BattleHud::SetIndicatorBox() {
+  if (!play_._player1 || !isOffScreenBox()) return parts_->indicator_box_obj.hide();
+  const Node& find = *play_.pickups().first_find();
+  parts_->indicator_box_obj.point_at(find.world_position(), find.tag == Tag::kBox ? "pickup_box" : "pickup_event",
+                                     play_._player1->position(), play_.cvCam());
 }
 
 void BattleHud::hide_cooldowns() { parts_->cooldowns.hide_all(); }
@@ -215,9 +225,11 @@ void BattleHud::set_wave_fill(float fill) { parts_->wave_bar.set(clamp01(fill));
 void BattleHud::set_experience(int level, float share) {
   if (parts_->exp_text.changes_to(level)) parts_->exp_text.label->set_text(format("Lv{0:00}", level));
   parts_->exp_bar.trail->fill_amount = share;
-  parts_->exp_fill.delay = 0.01f;
+  exp_change_set();
   if (share == 0) parts_->exp_bar.set(0);
 }
+
+void BattleHud::exp_change_set() { parts_->exp_fill.delay = 0.01f; }
 
 void BattleHud::set_experience_max() {
   if (parts_->exp_text.changes_to(kMaxLevel)) parts_->exp_text.label->set_text("Lv.<color=orange>MAX</color>");
@@ -227,13 +239,23 @@ void BattleHud::set_experience_max() {
 
 void BattleHud::announce_boss() {
   parts_->boss_ui_obj->node().restart();
-  parts_->boss_ui_obj->run(warn_then_show(parts_->boss_ui_obj, parts_->boss_group));
+  parts_->boss_ui_obj->run(warn_of_boss());
 }
+
+Routine BattleHud::warn_of_boss() {
+  co_await seconds(kWarningTime);
+  setBoss2();
+  parts_->boss_ui_obj->hide();
+}
+
+void BattleHud::setBoss2() { parts_->boss_group->show(); }
 
 void BattleHud::set_boss_hp(float share) {
   parts_->boss_bar.set(share);
-  parts_->boss_hp_fill_delay.delay = 0.1f;
+  boss_hp_change_set();
 }
+
+void BattleHud::boss_hp_change_set() { parts_->boss_hp_fill_delay.delay = 0.1f; }
 
 void BattleHud::hide_boss() {
   parts_->boss_ui_obj->hide();

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/scene/routine.h"
+
 namespace dz {
 
 class Joystick;
@@ -56,7 +58,16 @@ class BattleHud {
  private:
   struct Parts;
 
-  void point_indicators();
+  bool isOffScreenBoss() const;
+  bool isOffScreenBox() const;
+  void SetIndicatorBoss();
+  void SetIndicatorBox();
+  /// Each holds its eased bar back for a moment.
+  void exp_change_set();
+  void boss_hp_change_set();
+  Routine warn_of_boss();
+  /// Shows the boss bar.
+  void setBoss2();
 
   PlayManager& play_;
   std::unique_ptr<Parts> parts_;

@@ -25,9 +25,9 @@ Vec2 indicator_anchor(Vec2 robot_to_target, Vec2 viewport) {
   return anchor + 0.5f;
 }
 
-EdgeIndicator::EdgeIndicator(Widget& area, Color color, float target_radius)
+EdgeIndicator::EdgeIndicator(Widget& area, Color color)
     : area_(area),
-      target_radius_(target_radius),
+
       badge_(skin::stack(area).size(72).at(kCentre).enters(Entrance::pop).hidden()),
       arrow_(skin::stack(badge_).size(72)) {
   skin::image(arrow_, "ui_play", 40).tinted(color).at(kCentre, {46, 0}).idles(Idle::pulse);
@@ -37,8 +37,7 @@ EdgeIndicator::EdgeIndicator(Widget& area, Color color, float target_radius)
 }
 
 void EdgeIndicator::point_at(Vec2 target, std::string_view sprite, Vec2 robot, const Camera& camera) {
-  badge_.set_active(!camera.view().grown(target_radius_).contains(target));
-  if (!badge_.active()) return;
+  badge_.show();
   if (!icon_->sprite() || icon_->sprite()->name != sprite) icon_->set_sprite(sprite);
 
   const Vec2 anchor = indicator_anchor(target - robot, camera.world_to_viewport(target));

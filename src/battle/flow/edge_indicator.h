@@ -13,16 +13,14 @@ Vec2 indicator_anchor(Vec2 robot_to_target, Vec2 viewport);
 /// A badge on the edge of the screen with an arrow toward something out of view.
 class EdgeIndicator {
  public:
-  /// It moves along the edges of `area`. A target counts as in view within `target_radius` of it.
-  EdgeIndicator(Widget& area, Color color, float target_radius);
+  /// It moves along the edges of `area`.
+  EdgeIndicator(Widget& area, Color color);
 
-  /// Hidden while the target is in view.
   void point_at(Vec2 target, std::string_view sprite, Vec2 robot, const Camera& camera);
   void hide() { badge_.hide(); }
 
  private:
   Widget& area_;
-  float target_radius_;
   Box& badge_;
   Box& arrow_;
   Image* icon_;

@@ -49,7 +49,7 @@ void grant_hchipset(DataManager& data, int slot, NoticeMarkers& notices) {
   const int id = kFirstHChipset + slot;
   grant_chipset(save, id, notices);
   for (int loadout = 0; loadout < kLoadouts; ++loadout) {
-    place(save.placed_hchipsets[loadout].hchipsets, slot, id, data.get_ready_hchipset(loadout));
+    place(save.placed_hchipsets[loadout].hchipsets, slot, id, slot == 0 ? id : data.get_ready_hchipset(loadout));
   }
 }
 

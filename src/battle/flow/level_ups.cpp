@@ -126,7 +126,7 @@ void LevelUps::levelup_select_event(int m_target) {
   const Context& game = play_.game;
   Player1& robot = *play_._player1;
   const int id = levelup_select_index[m_target];
-  int& level = robot.p1_data.chipset_level[id];
+  const int level = robot.p1_data.chipset_level[id];
 
   game.play(Clip::chipset_level_up);
   const TextId toast = level == 0                 ? Text::chipset_gained
@@ -135,7 +135,7 @@ void LevelUps::levelup_select_event(int m_target) {
   play_.lobby.show_alert_play(game.text(toast, game.text(TextList::chipset_name, id)));
   if (level == 0 && acts_at_once(game.design().chipsets[id])) robot.chipset_timer[id] = kChipsetDue;
 
-  level = std::min(level + 1, kMaxRunLevel);
+  if (level < kMaxRunLevel) robot.AddChipset(id);
   robot.refreshWeapon();
   robot.refreshBuff();
   hideLevelupSelectPanel();

@@ -53,6 +53,18 @@ std::vector<int> get_placed_chipset_list(const PlayerData& save, const Player1Da
   return ids;
 }
 
+std::vector<int> get_placed_chipset_list_new_chipset(const PlayerData& save, const Player1Data& run) {
+  std::vector<int> ids = get_placed_chipset_list(save, run);
+  std::erase_if(ids, [&](int id) { return run.chipset_level[id] > 0; });
+  return ids;
+}
+
+std::vector<int> get_placed_chipset_list_upgrade_chipset(const PlayerData& save, const Player1Data& run) {
+  std::vector<int> ids = get_placed_chipset_list(save, run);
+  std::erase_if(ids, [&](int id) { return run.chipset_level[id] == 0; });
+  return ids;
+}
+
 bool level_capped(const PlayerData& save, const Player1Data& run) {
   const auto raisable = [&](int id) { return can_raise(save, run, id); };
   return run_level(run) >= level_cap(save) || (std::ranges::none_of(save.current_chipsets(), raisable) &&
@@ -61,17 +73,15 @@ bool level_capped(const PlayerData& save, const Player1Data& run) {
 
 std::vector<int> draw_offers(const PlayerData& save, const Player1Data& run, float extra_chance,
                              int until_lvn_new_chipset, Random& random) {
-  std::vector<int> pool = get_placed_chipset_list(save, run);
   const size_t shown = random.real(0, 100) < extra_chance ? kOfferSlots : kOfferSlots - 1;
 
   std::vector<int> offers;
   if (run_level(run) < until_lvn_new_chipset) {
-    std::vector<int> newcomers = pool;
-    std::erase_if(newcomers, [&](int id) { return run.chipset_level[id] > 0; });
-    std::erase_if(pool, [&](int id) { return run.chipset_level[id] == 0; });
-    draw_from(std::move(newcomers), offers, random);
+    draw_from(get_placed_chipset_list_new_chipset(save, run), offers, random);
+    draw_from(get_placed_chipset_list_upgrade_chipset(save, run), offers, random);
+  } else {
+    draw_from(get_placed_chipset_list(save, run), offers, random);
   }
-  draw_from(std::move(pool), offers, random);
   if (offers.size() > shown) offers.resize(shown);
   return offers;
 }

@@ -27,6 +27,9 @@ int level_threshold(const GameInform& rules, int level);
 std::vector<int> equipped_chipsets(const PlayerData& save);
 /// Those of them that are owned and can still be raised.
 std::vector<int> get_placed_chipset_list(const PlayerData& save, const Player1Data& run);
+/// Those of these that are not yet in the run, and those that are.
+std::vector<int> get_placed_chipset_list_new_chipset(const PlayerData& save, const Player1Data& run);
+std::vector<int> get_placed_chipset_list_upgrade_chipset(const PlayerData& save, const Player1Data& run);
 /// At the cap, or with nothing left to raise.
 bool level_capped(const PlayerData& save, const Player1Data& run);
 

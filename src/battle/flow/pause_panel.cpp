@@ -26,8 +26,9 @@ PausePanel::PausePanel(Widget& parent, PlayManager& play)
       sheet_(*player_info_content_trs[0], play),
       artifact_(*artifact_detail_panel.body) {
   pausePanel.close->on_tap = [this] { hidePausePanel(); };
+  artifact_detail_panel.close->on_tap = [this] { hide_artifact_detail(); };
   skin::quiet_button(*pausePanel.footer, "show_quit_confirm_panel", Text::give_up, [this] {
-    quit_confirm_panel.show();
+    show_quit_confirm_panel();
   }).grow(2);
   skin::primary(*pausePanel.footer, "hidePausePanel", Text::resume_battle, [this] { hidePausePanel(); }).grow(3);
 
@@ -37,7 +38,7 @@ PausePanel::PausePanel(Widget& parent, PlayManager& play)
     play.quit_confirm_yes();
   }).grow();
   skin::secondary(*quit_confirm_panel.footer, "hide_quit_confirm_panel", Text::cancel, [this] {
-    quit_confirm_panel.hide();
+    hide_quit_confirm_panel();
   }).grow();
 }
 
@@ -104,12 +105,14 @@ void PausePanel::show_artifact_detail(int m_index) {
 }
 
 bool PausePanel::hide_popup() {
-  for (const skin::Popup* popup : {&quit_confirm_panel, &artifact_detail_panel}) {
-    if (!popup->active()) continue;
-    popup->hide();
-    return true;
+  if (quit_confirm_panel.active()) {
+    hide_quit_confirm_panel();
+  } else if (artifact_detail_panel.active()) {
+    hide_artifact_detail();
+  } else {
+    return false;
   }
-  return false;
+  return true;
 }
 
 void PausePanel::hide() {

@@ -17,6 +17,9 @@ class PausePanel {
   /// 0 the robot, 1 its chipsets, 2 its artifacts.
   void player_info_tab_event(int m_target);
   void show_artifact_detail(int m_index);
+  void hide_artifact_detail() { artifact_detail_panel.hide(); }
+  void show_quit_confirm_panel() { quit_confirm_panel.show(); }
+  void hide_quit_confirm_panel() { quit_confirm_panel.hide(); }
 
   bool shown() const { return pausePanel.active(); }
   /// Closes the question about giving up, or an artifact's detail; false when neither was open.

@@ -114,7 +114,8 @@ Pickups::Pickups(Node& world, PlayManager& play)
       ruby_up_ptr(node_, "rising rubies", rising("pickup_ruby", 0.9f)),
       ruby2_up_ptr(node_, "rising big rubies", rising("pickup_ruby2", 0.9f)),
       onyx_up_ptr(node_, "rising onyx", rising("pickup_onyx", 1)),
-      chipset_prop_up_ptr(node_, "rising props", rising("pickup_chipset", 0.8f)) {
+      chipset_prop_up_ptr(node_, "rising props", rising("pickup_chipset", 0.8f)),
+      drone_prop_up_ptr(node_, "rising drones", rising("pickup_drone", 0.8f)) {
   node_.sorting = Depth::kPickups;
 }
 
@@ -185,7 +186,6 @@ void Pickups::mark_opened(Node& find) {
   find.tint = Color::rgb(0x80849c);
   find.set_parent(box_opened_ptr);
 }
-
 
 void Pickups::pull_toward(Vec2 robot, float dt) {
   const int version = play_.game.save().dazevez_version;

@@ -40,6 +40,7 @@ class Pickups {
   void spawn_ruby2_up_obj(Vec2 position) { ruby2_up_ptr.take(position); }
   void spawn_onyx_up_obj(Vec2 position) { onyx_up_ptr.take(position); }
   void spawn_chipset_prop_up_obj(Vec2 position) { chipset_prop_up_ptr.take(position); }
+  void spawn_drone_prop_up_obj(Vec2 position) { drone_prop_up_ptr.take(position); }
 
   /// Draws loot toward the robot, as far as its body version and the state of the run allow.
   void pull_toward(Vec2 robot, float dt);
@@ -54,7 +55,7 @@ class Pickups {
   Node& box_opened_ptr;
   Node& box_ptr;
   Pool medikit_ptr, medikit2_ptr, ruby_ptr, ruby2_ptr, onyx_ptr, chipset_prop_ptr, drone_prop_ptr, gacha_prop_ptr;
-  Pool ruby_up_ptr, ruby2_up_ptr, onyx_up_ptr, chipset_prop_up_ptr;
+  Pool ruby_up_ptr, ruby2_up_ptr, onyx_up_ptr, chipset_prop_up_ptr, drone_prop_up_ptr;
 };
 
 }  // namespace dz

@@ -59,18 +59,26 @@ void RandomEvents::show_event_panel() {
   current_event_num = draw_event(game.rules(), play_.run_record(), game.random());
   current_select_event_num = -1;
   play_._player1->invincible_time += kFindGrace;
+  event_panel.show();
+  refresh_event_panel();
+}
 
+void RandomEvents::refresh_event_panel() {
+  const Context& game = play_.game;
   picture_->set_sprite("event_", current_event_num);
   event_panel.title->set_text(game.text(TextList::event_title, current_event_num));
+
+  const bool answered = current_select_event_num >= 0;
+  answer_list_->set_active(!answered);
+  result_->set_active(answered);
+  if (answered) return story_->set_text(game.text(TextList::event_select_result, answers()[current_select_event_num]));
+
   story_->set_text(game.text(TextList::event_content, current_event_num));
   answer_list_->clear();
   for (int i = 0; i < count_of(answers()); ++i) {
     skin::secondary(*answer_list_, skin::control("event_select_event", i),
                     game.text(TextList::event_select_text, answers()[i]), [this, i] { event_select_event(i); });
   }
-  answer_list_->show();
-  result_->hide();
-  event_panel.show();
 }
 
 void RandomEvents::event_select_event(int m_target) {
@@ -87,11 +95,9 @@ void RandomEvents::event_select_event(int m_target) {
   }
   play_._player1->refreshBuff();
 
-  story_->set_text(game.text(TextList::event_select_result, answer));
   outcomes_->set_text(lines);
   outcomes_->parent()->set_active(!lines.empty());
-  answer_list_->hide();
-  result_->show();
+  refresh_event_panel();
 }
 
 std::string RandomEvents::apply(IdAmount outcome, Player1& robot) {

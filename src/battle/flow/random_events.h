@@ -26,6 +26,8 @@ class RandomEvents {
   void hide() { event_panel.hide(); }
 
  private:
+  /// The question with its answers or, once one is chosen, what came of it.
+  void refresh_event_panel();
   const std::vector<int>& answers() const;
   /// Returns the line that tells of it: empty when there was nothing for it to work on.
   std::string apply(IdAmount outcome, Player1& robot);

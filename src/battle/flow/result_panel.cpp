@@ -1,11 +1,11 @@
 #include "battle/flow/result_panel.h"
 
+#include "battle/enemies/wave_rules.h"
 #include "battle/flow/battle_hud.h"
 #include "battle/flow/farming_panels.h"
 #include "battle/flow/play_manager.h"
 #include "battle/flow/run_end.h"
 #include "presentation/sound_manager.h"
-#include "battle/enemies/wave_rules.h"
 #include "services/rewarded_buttons.h"
 #include "texts/battle.h"
 #include "texts/common.h"
@@ -23,8 +23,6 @@ struct ResultStyle {
   /// Empty for the robot's portrait, or in a boss challenge the badge of its tier.
   std::string_view emblem;
   bool celebrates;
-  /// The seconds that the header stands alone.
-  float opening;
   Summary summary;
   /// The last of the rows that it shows.
   Rewards rewards;
@@ -32,14 +30,14 @@ struct ResultStyle {
 
 /// In the order of `ResultKind`.
 constexpr ResultStyle kStyles[] = {
-    {"chapter_clear_panel", Text::result_clear, skin::kGold, "", true, 0.7f, Summary::waves, Rewards::onyx_if_any},
-    {"chapter_clear_panel_bc", Text::result_challenge_clear, skin::kGold, "", true, 1.2f, Summary::time, Rewards::rubies},
-    {"gameover_result_panel", Text::result_defeat, skin::kDanger, "icon_skull", false, 0.5f, Summary::waves,
+    {"chapter_clear_panel", Text::result_clear, skin::kGold, "", true, Summary::waves, Rewards::onyx_if_any},
+    {"chapter_clear_panel_bc", Text::result_challenge_clear, skin::kGold, "", true, Summary::time, Rewards::rubies},
+    {"gameover_result_panel", Text::result_defeat, skin::kDanger, "icon_skull", false, Summary::waves,
      Rewards::onyx_if_any},
-    {"gameover_result_panel_bc", Text::result_defeat, skin::kDanger, "", false, 1, Summary::none, Rewards::rubies},
-    {"gameover_result_panel_survival", Text::result_survival, skin::kViolet, "icon_survival", true, 0.5f, Summary::score,
+    {"gameover_result_panel_bc", Text::result_defeat, skin::kDanger, "", false, Summary::none, Rewards::rubies},
+    {"gameover_result_panel_survival", Text::result_survival, skin::kViolet, "icon_survival", true, Summary::score,
      Rewards::onyx},
-    {"gameover_result_panel_fd", Text::result_farming, skin::kGood, "icon_farming", true, 0.5f, Summary::drops,
+    {"gameover_result_panel_fd", Text::result_farming, skin::kGood, "icon_farming", true, Summary::drops,
      Rewards::datachips},
 };
 
@@ -89,9 +87,8 @@ void ResultPanel::hide() {
 void ResultPanel::build_header() {
   const ResultStyle& style = style_of(report_);
   Box& header = skin::column(root_, 0);
-  view_.header = staged(header, Entrance::stamp);
-
   Box& picture = skin::stack(header).height(210);
+  view_.emblem = staged(picture, Entrance::stamp);
   style.celebrates ? skin::rays(picture, 620, style.color) : skin::glow(picture, 460, style.color.with_alpha(0.6f));
   Image& emblem = skin::image(picture, style.emblem, 200).idles(Idle::bob);
   if (play_.play_type == PLAY_TYPE::BOSS_CHALENGE) {
@@ -100,7 +97,9 @@ void ResultPanel::build_header() {
     emblem.set_sprite("robot_thumb_", std::max(play_.game.save().current_skin, 0));
   }
   if (style.celebrates) skin::sparkles(picture, {520, 240});
-  skin::ribbon(header, style.header, style.color);
+  Box& banner = skin::column(header, 0);
+  view_.header = staged(banner, Entrance::stamp);
+  skin::ribbon(banner, style.header, style.color);
 }
 
 void ResultPanel::build_summary() {
@@ -167,7 +166,8 @@ void ResultPanel::build_claim_area() {
   skin::primary(area, "get_result_reward2x", Text::claim_triple, [&end] { end.get_result_reward2x(); })
       .height(112)
       .label->font_size(42);
-  Button& for_an_ad = skin::secondary(area, "get_result_reward2x_ads", Text::claim_triple, [&end] { end.get_result_reward2x_ads(); });
+  Button& for_an_ad =
+      skin::secondary(area, "get_result_reward2x_ads", Text::claim_triple, [&end] { end.get_result_reward2x_ads(); });
   play_.game.rewarded_buttons.add_vanishing(for_an_ad.hidden());
 
   Box& lesser = skin::row(area, 14);
@@ -178,47 +178,79 @@ void ResultPanel::build_claim_area() {
 }
 
 Routine ResultPanel::reveal() {
-  const ResultStyle& style = style_of(report_);
-  co_await end_of_frame();
-  co_await end_of_frame();
-  view_.header->show();
-  co_await wait(style.opening);
+  // In the order of `ResultKind`.
+  static constexpr Routine (ResultPanel::*kMotions[])() = {
+      &ResultPanel::game_clear_result_motion,    &ResultPanel::game_clear_result_motion_bc,
+      &ResultPanel::game_result_motion,          &ResultPanel::game_result_motion_bc,
+      &ResultPanel::game_result_motion_survival, &ResultPanel::game_result_motion_fd};
 
-  if (view_.summary) view_.summary->show();
-  if (style.summary == Summary::waves) co_await reveal_waves();
-  if (style.summary == Summary::score) co_await reveal_score();
-  if (style.summary == Summary::drops) co_await wait(0.5f);
-
+  if (report_.kind == ResultKind::survival) view_.emblem->show();
+  co_await frame_end();
+  co_await frame_end();
+  view_.emblem->show();
+  co_await (this->*kMotions[static_cast<int>(report_.kind)])();
   co_await count_rewards();
   view_.claim_area->show();
   skip_motion = true;
 }
 
-Routine ResultPanel::reveal_waves() {
-  co_await wait(0.5f);
-  co_await count_up(view_.counter, report_.waves, 1, [](int waves) { return format_number(waves, "00"); });
+Routine ResultPanel::game_clear_result_motion() {
+  co_await show_part(view_.header, 0.7f);
+  co_await count_waves();
   if (!report_.record) co_return;
-
-  // A first clear builds up to its mark; a new best leads with it.
-  std::array<Widget*, 2> parts{view_.record_mark, view_.standing};
-  if (report_.kind == ResultKind::clear) {
-    std::swap(parts[0], parts[1]);
-    co_await wait(0.1f);
-  }
-  for (Widget* part : parts) {
-    if (!part) continue;
-    part->show();
-    co_await wait(0.5f);
-  }
+  co_await wait(0.1f);
+  co_await show_part(view_.standing, 0.5f);
+  co_await show_part(view_.record_mark, 0.5f);
 }
 
-Routine ResultPanel::reveal_score() {
+Routine ResultPanel::game_clear_result_motion_bc() {
+  co_await wait(0.7f);
+  co_await show_part(view_.header, 0.5f);
+  view_.summary->show();
+  co_await frame_end();
+}
+
+Routine ResultPanel::game_result_motion() {
+  co_await show_part(view_.header, 0.5f);
+  co_await count_waves();
+  co_await show_part(view_.record_mark, 0.5f);
+  co_await show_part(view_.standing, 0.5f);
+}
+
+Routine ResultPanel::game_result_motion_bc() {
+  co_await wait(0.5f);
+  co_await show_part(view_.header, 0.5f);
+  co_await frame_end();
+}
+
+Routine ResultPanel::game_result_motion_survival() {
   const int score = play_.survival_score;
+  co_await show_part(view_.header, 0.5f);
+  view_.summary->show();
+  co_await frame_end();
   co_await count_up(view_.counter, score, std::max(1, score / 30), BattleHud::score_text);
+  co_await frame_end();
   if (view_.record_mark) view_.record_mark->show();
   co_await wait(0.5f);
-  view_.standing->parent()->show();
-  co_await wait(0.5f);
+  co_await show_part(view_.standing->parent(), 0.5f);
+}
+
+Routine ResultPanel::game_result_motion_fd() {
+  co_await show_part(view_.header, 0.5f);
+  co_await show_part(view_.summary, 0.5f);
+  co_await frame_end();
+}
+
+Routine ResultPanel::show_part(Widget* part, float time) {
+  if (!part) co_return;
+  part->show();
+  co_await wait(time);
+}
+
+Routine ResultPanel::count_waves() {
+  co_await show_part(view_.summary, 0.5f);
+  co_await count_up(view_.counter, report_.waves, 1, [](int waves) { return format_number(waves, "00"); });
+  co_await frame_end();
 }
 
 Routine ResultPanel::count_rewards() {
@@ -226,7 +258,9 @@ Routine ResultPanel::count_rewards() {
   const auto amount = [this](int value) { return play_.game.text(Text::gained, value); };
   co_await count_up(view_.datachips, report_.got_datachip, count_step(report_.got_datachip, 50), amount);
   if (view_.rubies) co_await count_up(view_.rubies, report_.got_ruby, count_step(report_.got_ruby, 10), amount);
+  if (report_.kind == ResultKind::survival) co_await frame_end();
   if (view_.onyx) co_await count_up(view_.onyx, report_.got_onix, count_step(report_.got_onix, 10), amount);
+  co_await frame_end();
 }
 
 Routine ResultPanel::count_up(Label* label, int total, int step, std::function<std::string(int)> text) {
@@ -239,6 +273,10 @@ Routine ResultPanel::count_up(Label* label, int total, int step, std::function<s
   ticking.stop();
   label->set_text(text(total));
   label->punch();
+}
+
+Routine ResultPanel::frame_end() {
+  if (!skip_motion) co_await end_of_frame();
 }
 
 Routine ResultPanel::wait(float time) {

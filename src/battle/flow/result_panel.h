@@ -43,6 +43,7 @@ class ResultPanel {
  private:
   /// A part is null in a result that lacks it.
   struct View {
+    Widget* emblem = nullptr;
     Widget* header = nullptr;
     /// The title with the waves, the time, the score or the drops.
     Widget* summary = nullptr;
@@ -63,10 +64,20 @@ class ResultPanel {
   void build_claim_area();
 
   Routine reveal();
-  Routine reveal_waves();
-  Routine reveal_score();
+  // What each kind of result shows between its emblem and its rewards.
+  Routine game_clear_result_motion();
+  Routine game_clear_result_motion_bc();
+  Routine game_result_motion();
+  Routine game_result_motion_bc();
+  Routine game_result_motion_survival();
+  Routine game_result_motion_fd();
+
+  /// Shows a part and waits; neither for a part that the result lacks.
+  Routine show_part(Widget* part, float time);
+  Routine count_waves();
   Routine count_rewards();
   Routine count_up(Label* label, int total, int step, std::function<std::string(int)> text);
+  Routine frame_end();
   Routine wait(float time);
 
   PlayManager& play_;

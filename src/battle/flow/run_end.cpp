@@ -54,7 +54,7 @@ bool RunEnd::win(float delay) {
   play_.phase = RunPhase::won;
   play_.play_flag = false;
   play_.clear_flag = true;
-  gameover_revive_panel.hide();
+  hide_gameover_revive();
   play_.hud().hide_boss();
   play_.invoke(delay, [this] { show_gameclear_result(); });
   return true;
@@ -144,7 +144,7 @@ void RunEnd::gameover_event() {
 
 void RunEnd::revive_event() {
   if (play_.phase != RunPhase::revive_offer) return;
-  gameover_revive_panel.hide();
+  hide_gameover_revive();
   game_.save().player1_data.revive_flag = true;
   game_.save().player1_data.die_flag = false;
   game_.data.savePlayerData();
@@ -167,7 +167,7 @@ void RunEnd::retire_event() {
 ResultReport RunEnd::start_result(ResultKind kind, Clip jingle) {
   play_.phase = RunPhase::result;
   play_.play_flag = false;
-  gameover_revive_panel.hide();
+  hide_gameover_revive();
   play_.farming().hide();
   play_.hud().root().set_alpha(0);
   play_.resume();
@@ -270,14 +270,24 @@ void RunEnd::claim(int factor) {
   play_.lobby.change_ruby(times(got_ruby));
   save.onyx = saturating_add(save.onyx, times(got_onix));
 
+  if (play_.play_type == PLAY_TYPE::GEM_MINE) ++save.login_cnt;
+
   const ResultKind kind = result_.report().kind;
   const bool lost = kind == ResultKind::game_over || kind == ResultKind::challenge_game_over;
-  if (lost && in_normal_chapter(play_)) ++save.chapter_defeat_cnt[play_.current_chapter_i->chapter];
-  if (play_.play_type == PLAY_TYPE::GEM_MINE) ++save.login_cnt;
-  ++save.play_cnt;
+  lost ? hide_gameover_result() : hide_gameclear_result();
+}
 
-  return_to_lobby(lost ? LobbyReturn::game_over : LobbyReturn::clear);
-  if (kind == ResultKind::challenge_clear) play_.lobby.show_boss_chalenge();
+void RunEnd::hide_gameover_result() {
+  PlayerData& save = game_.save();
+  if (in_normal_chapter(play_)) ++save.chapter_defeat_cnt[play_.current_chapter_i->chapter];
+  ++save.play_cnt;
+  return_to_lobby(LobbyReturn::game_over);
+}
+
+void RunEnd::hide_gameclear_result() {
+  ++game_.save().play_cnt;
+  return_to_lobby(LobbyReturn::clear);
+  if (play_.play_type == PLAY_TYPE::BOSS_CHALENGE) play_.lobby.show_boss_chalenge();
 }
 
 void RunEnd::quit_confirm_yes() {
@@ -303,7 +313,7 @@ bool RunEnd::press_back() {
 }
 
 void RunEnd::hide() {
-  gameover_revive_panel.hide();
+  hide_gameover_revive();
   result_.hide();
 }
 

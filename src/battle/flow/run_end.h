@@ -24,6 +24,7 @@ class RunEnd {
   void revive_btn_ads();
   void revive_btn_ruby();
   void retire_event();
+  void hide_gameover_revive() { gameover_revive_panel.hide(); }
   void show_gameover_result();
   void quit_confirm_yes();
 
@@ -50,6 +51,9 @@ class RunEnd {
   void rank(ResultReport& report);
   void report_score();
   void claim(int factor);
+  void hide_gameover_result();
+  /// Survival and farming close this way too.
+  void hide_gameclear_result();
   void return_to_lobby(LobbyReturn how);
 
   PlayManager& play_;
