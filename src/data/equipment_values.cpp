@@ -68,6 +68,10 @@ float get_grade_amount_drone(const DataSO& design, const PlayerData& save, int i
   return grade_options(design.drones[id], save.drone_grade[id], option).amount;
 }
 
+float get_grade_amount_pet(const DataSO& design, const PlayerData& save, int id, int option) {
+  return grade_options(design.pets[id], save.pet_grade[id], option).amount;
+}
+
 float get_dmg_with_option_plus(const DataSO& design, const PlayerData& save, int id, int level) {
   return Round2nd(Chipset{design, save, id, level}.enhanced(&level_data::value1, OPTION::ATK));
 }

@@ -38,6 +38,7 @@ const ModOption* chipset_mod(const DataSO& design, const PlayerData& save, int i
 /// Option sums; a chipset's includes its mod.
 float get_grade_amount(const DataSO& design, const PlayerData& save, int id, int option);
 float get_grade_amount_drone(const DataSO& design, const PlayerData& save, int id, int option);
+float get_grade_amount_pet(const DataSO& design, const PlayerData& save, int id, int option);
 
 // Chipsets
 

@@ -55,14 +55,17 @@ void Beam::tick(EnemyMonster& target, const ChipsetLiveData& live) {
 }
 
 void Beam::late_update(float dt) {
-  if (target_) beamEnd.set_world_position(target_->node().drawn_position());
+  if (target_) line.to = target_->node().drawn_position();
   ShootBeamTurret();
   line.texture_offset = std::fmod(line.texture_offset - dt * kScrollSpeed, 1.f);
 }
 
 void Beam::ShootBeamTurret() {
-  line.from = node().drawn_position();
-  line.to = beamEnd.world_position();
+  // The far end hangs from an animated part, whose every nod would swing it off the target.
+  Transform posed = node().drawn_transform();
+  for (const Node* above = node().parent(); above; above = above->parent()) posed = above->drawn_transform() * posed;
+  beamEnd.set_position(posed.inverse().point(line.to));
+  line.from = posed.origin;
   line.texture_scale = distance(line.from, line.to) / kTileLength;
 }
 

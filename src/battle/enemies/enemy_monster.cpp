@@ -179,7 +179,7 @@ bool EnemyMonster::refuses(const Hit& hit) {
 }
 
 void EnemyMonster::flinch(const Hit& hit) {
-  if (die_flag || (boss_flag && !starts_dormant(my_monster_inform.type))) return;
+  if (boss_flag || die_flag) return;
   look.show_hp_bar(true);
   if (is_boss()) return;
   status.add_slow_time(hit.m_slow_time);
