@@ -62,7 +62,7 @@ TEST_F(RobotTest, ExtraLivesAreSpentInOrderAndDeathIsFinal) {
 
 TEST_F(RobotTest, APunchDoesNotCircleADeadBossForEver) {
   start_with({CHIPSET_ID::ROCKET_PUNCH});
-  EnemyMonster& boss = battle().spawner().create_wave_monster(kFirstBossId, Vec2{-15, 0});
+  EnemyMonster& boss = battle().spawner().create_wave_monster(kFirstBossId, Vec2{-8, 0});
   battle().spawner().create_wave_monster(kFirstBossId, Vec2{20, 20}).movement.move_speed = 0;
   EnemyMonster& dummy = add_dummy({16, 0});
   robot().chipset_timer[CHIPSET_ID::ROCKET_PUNCH] = -1000;
