@@ -3,6 +3,7 @@
 #include "battle/enemies/enemy_shots.h"
 #include "battle/enemies/enemy_spawner.h"
 #include "battle/flow/play_manager.h"
+#include "data/design_check.h"
 #include "engine/render/camera.h"
 #include "lobby/chapter_panel.h"
 #include "lobby/rewards.h"
@@ -19,6 +20,12 @@ namespace dz {
 namespace {
 
 constexpr Color kBehindEverything = Color::rgb(0x10121f);
+
+/// The screens are built from the design data, so it is checked before any of them.
+DataManager& checked(DataManager& data) {
+  check_design(data.data_so);
+  return data;
+}
 
 Ui& build_ui(Scene& scene, DataManager& data, Vec2 screen_size) {
   scene.screen().size = screen_size;
@@ -41,7 +48,7 @@ Game::Game(Platform& platform, AudioOutput& audio, const std::string& assets, ui
       scene_(seed, &art_),
       data_(platform.store, platform.device, scene_.random(), assets),
       services_(scene_.root().add_child("services"), platform, data_),
-      ui_(build_ui(scene_, data_, screen_size)),
+      ui_(build_ui(scene_, checked(data_), screen_size)),
       context_{scene_,
                platform,
                data_,

@@ -1,5 +1,7 @@
 #include "data/data_manager.h"
 
+#include <algorithm>
+
 #include "data/record_json.h"
 #include "data/safe_records.h"
 #include "engine/core/files.h"
@@ -9,21 +11,25 @@
 #include "texts/system.h"
 
 namespace dz {
-namespace {
-
-template <class Record>
-Record read_asset(const std::string& path) {
-  return from_json_text<Record>(read_file(path), path);
-}
-
-}  // namespace
 
 DataManager::DataManager(KeyValueStore& store, Device& device, Random& random, std::string assets)
-    : data_so(read_asset<DataSO>(assets + "/design/design.json")),
+    : data_so(read_asset<DataSO>(assets + "/" + kDesignFile)),
       store_(store),
       device_(device),
       random_(random),
-      assets_(std::move(assets)) {}
+      assets_(std::move(assets)) {
+  for (const std::string_view code : kLanguageCodes) {
+    lan_so.push_back({read_asset<UILanguageData>(assets_ + "/lang/" + std::string(code) + ".json")});
+  }
+}
+
+std::optional<std::string> DataManager::getJsonData(const std::string& resources_path) const {
+  try {
+    return read_file(assets_ + "/" + resources_path);
+  } catch (const ContentError&) {
+    return {};
+  }
+}
 
 void DataManager::loadPlayerData() {
   std::optional<PlayerData> record;
@@ -87,7 +93,7 @@ void DataManager::resetData() {
 void DataManager::LoadLanguageData() {
   std::string& code = myPlayerData.language_code;
   if (code.empty()) code = language_of_locale(device_.system_language());
-  uILanguageData = read_asset<UILanguageData>(assets_ + "/lang/" + std::string(known_language(code)) + ".json");
+  uILanguageData = lan_so[std::ranges::find(kLanguageCodes, known_language(code)) - kLanguageCodes].uILanguageData;
   language_loaded_ = true;
   for (const FixedLabel& label : labels_) label.fill(text(label.id));
 }

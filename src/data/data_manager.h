@@ -19,6 +19,11 @@ class Random;
 /// The key under which the store holds the save record's JSON text.
 inline constexpr char kSaveKey[] = "VESKLive";
 
+/// The scores of made-up players, ascending.
+struct RankingData {
+  std::vector<int> scores;
+};
+
 /// Owns the save record, the design data and the current language. Nothing is saved unless a caller saves it.
 class DataManager {
  public:
@@ -32,7 +37,7 @@ class DataManager {
     std::function<void()> sign_out = [] {};
   };
 
-  /// Reads the design data from the baked `assets`; throws `ContentError`.
+  /// Reads the design data and every language from the baked `assets`; throws `ContentError`.
   DataManager(KeyValueStore& store, Device& device, Random& random, std::string assets);
   DataManager(const DataManager&) = delete;
 
@@ -42,7 +47,12 @@ class DataManager {
   std::optional<PlayerData> serverPlayerData;
   ScoreClass score_class;
   DataSO data_so;
+  std::vector<LanguageSO> lan_so;
+  /// The current language.
   UILanguageData uILanguageData;
+
+  /// The text of a file among the assets, if there is one.
+  std::optional<std::string> getJsonData(const std::string& resources_path) const;
 
   // Saving
 
@@ -125,6 +135,8 @@ class DataManager {
   Random& random_;
   std::string assets_;
   std::vector<FixedLabel> labels_;
+  /// Built on first use.
+  mutable RankingData local_ranking_data;
   bool language_loaded_ = false;
   bool told_of_failed_save_ = false;
 };

@@ -9,6 +9,9 @@
 
 namespace dz {
 
+/// Where it is among the assets.
+inline constexpr char kDesignFile[] = "design/design.json";
+
 /// All balance data. Lists are addressed by id.
 struct DataSO {
   std::vector<ArtifactInform> artifacts;

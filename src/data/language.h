@@ -45,6 +45,12 @@ struct UILanguageData {
             chapter_content, dialog)
 };
 
+/// One language's asset.
+struct LanguageSO {
+  UILanguageData uILanguageData;
+};
+
+/// In the order of `DataManager::lan_so`.
 inline constexpr std::string_view kLanguageCodes[] = {"de", "en", "es",     "fr",     "it", "ja",
                                                       "ko", "pt", "zh-chs", "zh-cht", "id", "ar"};
 

@@ -27,10 +27,12 @@ int take_next(std::vector<int>& queue, Random& random) {
 }
 
 /// The made-up players thin out toward a score of 800, and from there one holds each score.
-constexpr int players_below(int score) {
-  int players = 0;
-  for (int lower = 0; lower < std::min(score, kRankedScores); ++lower) players += lower < 800 ? (800 - lower) / 10 : 1;
-  return players;
+RankingData made_up_ranking() {
+  RankingData ranking;
+  for (int score = 0; score < kRankedScores; ++score) {
+    ranking.scores.insert(ranking.scores.end(), score < 800 ? (800 - score) / 10 : 1, score);
+  }
+  return ranking;
 }
 
 int latest_opened(std::span<const int> opened, const chapterInformData& line) {
@@ -72,10 +74,15 @@ int DataManager::get_my_score() const {
   return std::accumulate(opened.begin(), first_locked, 0, saturating_add);
 }
 
-int DataManager::get_my_rank() const { return std::max(players_below(get_my_score()) - 1, 0); }
+int DataManager::get_my_rank() const {
+  if (local_ranking_data.scores.empty()) local_ranking_data = made_up_ranking();
+  const std::vector<int>& scores = local_ranking_data.scores;
+  return std::max(static_cast<int>(std::ranges::lower_bound(scores, get_my_score()) - scores.begin()) - 1, 0);
+}
 
 float DataManager::win_others_per() const {
-  return static_cast<float>(get_my_rank()) / static_cast<float>(players_below(kRankedScores)) * 100;
+  const auto rank = static_cast<float>(get_my_rank());
+  return rank / static_cast<float>(local_ranking_data.scores.size()) * 100;
 }
 
 void DataManager::add_fail_cnt(bool offline, int ab_gr_cnt) {

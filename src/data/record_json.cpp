@@ -29,6 +29,14 @@ std::optional<Record> try_from_json_text(std::string_view text, std::string_view
   }
 }
 
+template <class Record>
+Record read_asset(const std::string& path) {
+  return json::from_text<Record>(read_file(path), {.name = path, .keys = json::Keys::exact});
+}
+
+template DataSO read_asset(const std::string&);
+template UILanguageData read_asset(const std::string&);
+
 #define DZ_JSON_TEXT(Record)                                          \
   template std::string to_json_text(const Record&);                   \
   template Record from_json_text(std::string_view, std::string_view); \

@@ -17,7 +17,11 @@ std::string to_json_text(const Record& record);
 template <class Record>
 Record from_json_text(std::string_view text, std::string_view source);
 
-/// The same for a text that may well be bad: logs what is wrong with it and returns nothing.
+/// A baked file, in which a missing or unknown field is an error too. Throws `ContentError` naming it and the field.
+template <class Record>
+Record read_asset(const std::string& path);
+
+/// `from_json_text` for a text that may well be bad: logs what is wrong with it and returns nothing.
 template <class Record>
 std::optional<Record> try_from_json_text(std::string_view text, std::string_view source);
 

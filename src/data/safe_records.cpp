@@ -168,12 +168,9 @@ void make_safe(PlayerData& record, const DataSO& design) {
   make_run_safe(record.player1_data, design);
   drop_malformed(record.seasonList);
 
-  // Counters and selectors whose upper end only their own screen knows.
-  for (int* value :
-       {&record.gacha_cnt, &record.d_gacha_cnt, &record.germanium, &record.carbon, &record.daily_reward_cnt,
-        &record.daily_recharge_cnt, &record.daily_recharge_cnt2, &record.login_cnt, &record.survival_cnt,
-        &record.current_survival_bg, &record.current_ready_chipset_sort, &record.current_ready_drone_sort,
-        &record.current_ready_pet_sort}) {
+  // Selectors whose upper end only their own screen knows.
+  for (int* value : {&record.current_survival_bg, &record.current_ready_chipset_sort, &record.current_ready_drone_sort,
+                     &record.current_ready_pet_sort}) {
     keep_within(*value, 0, INT_MAX);
   }
   keep_within(record.musicVol, 1, 3);

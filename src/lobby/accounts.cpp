@@ -42,7 +42,8 @@ struct SaveSummary {
 
 struct Accounts::View {
   View(const UiLayers& layers, Accounts& accounts)
-      : server_load_confirm_panel(skin::popup(layers.popups, "server_load_confirm_panel", Text::save_choice_title, 680)),
+      : server_load_confirm_panel(
+            skin::popup(layers.alerts, "server_load_confirm_panel", Text::save_choice_title, 680)),
         delete_account_panel(confirm_destruction(layers.popups, "delete_account_panel", Text::delete_account,
                                                  Text::delete_account_question, "delete_account_yes",
                                                  [&accounts] { accounts.delete_account_yes(); })),
@@ -51,17 +52,14 @@ struct Accounts::View {
     Box& pair = skin::grid(*server_load_confirm_panel.body, 2);
     cloud.emplace(pair, Text::cloud_save, "server_data_active", [&accounts] { accounts.server_data_active(); });
     device.emplace(pair, Text::device_save, "device_data_active", [&accounts] { accounts.device_data_active(); });
-    // Choosing neither leaves both copies as they are.
-    server_load_confirm_panel.close->on_tap = [this, &accounts] {
-      server_load_confirm_panel.hide();
-      accounts.logout();
-    };
+    server_load_confirm_panel.close->hide();
 
     skin::image(loading_cloud_panel, "ui_refresh", 110).idles(Idle::spin);
     skin::heading(loading_cloud_panel, Text::connecting);
     cancel = skin::quiet_button(loading_cloud_panel, "cancel_sign_in", Text::cancel).snug().ptr();
   }
 
+  /// Among the alerts, since a sign-in that a relaunch finishes may bring it up before the lobby opens.
   skin::Popup server_load_confirm_panel;
   std::optional<SaveSummary> cloud, device;
   skin::Popup delete_account_panel;
@@ -79,9 +77,10 @@ Accounts::Accounts(Node& node, TalvornManager& lobby)
       .refresh_config_panel = [this] { lobby_.settings().refresh_config_panel(); },
       .show_alert = [this](const std::string& text) { lobby_.show_alert(text); },
       .hide_loading_cloud_panel = [this] { show_loading_cloud_panel(false); },
-      .hide_delete_account_panel = [this] { view_->delete_account_panel.hide(); },
-      .quit_yes_btn = [this] { game_.platform.device.quit(); },
+      .hide_delete_account_panel = [this] { hide_delete_account_panel(); },
+      .quit_yes_btn = [this] { lobby_.quit_yes_btn(); },
   };
+  if (game_.services.firebase.resumed_sign_in()) begin_login();
 }
 
 Accounts::~Accounts() = default;
@@ -177,6 +176,8 @@ void Accounts::logout() {
 }
 
 void Accounts::show_delete_account_panel() { view_->delete_account_panel.show(); }
+
+void Accounts::hide_delete_account_panel() { view_->delete_account_panel.hide(); }
 
 void Accounts::delete_account_yes() {
   show_loading_cloud_panel(true);

@@ -27,6 +27,7 @@ class Accounts : public Component {
   void server_data_active();
 
   void show_delete_account_panel();
+  void hide_delete_account_panel();
   void delete_account_yes();
 
   /// The cover that blocks the game while it waits for the cloud.

@@ -1,5 +1,6 @@
 #include "lobby/boss_challenge.h"
 
+#include "battle/enemies/wave_rules.h"
 #include "battle/field.h"
 #include "data/record_json.h"
 #include "data/safe_records.h"
@@ -37,10 +38,6 @@ int last_boss_of(const chapterInform& stage) {
     }
   }
   return boss;
-}
-
-std::string convert_sec_record(float m_sec) {
-  return format("{0:D2}:{1:D2}", to_int(m_sec / 60), to_int(std::fmod(m_sec, 60.f)));
 }
 
 }  // namespace
@@ -106,6 +103,7 @@ BossChallenge::BossChallenge(Node& node, TalvornManager& lobby)
   View& view = *view_;
   const skin::Popup& page = view.boss_chalenge_popup =
       skin::page(game_.layers.lobby, "boss_chalenge_popup", Text::challenge_title);
+  page.close->bind("hide_boss_chalenge", [this] { hide_boss_chalenge(); });
   Box& foot = mode_card(*page.body, "card_challenge", 300).foot->as_row();
   view.season = skin::heading(foot).tinted(skin::kGold).leading().grow().ptr();
   view.time_left = skin::body(foot).font_size(24).ptr();

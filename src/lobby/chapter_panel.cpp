@@ -55,7 +55,9 @@ ChapterPanel::ChapterPanel(Node& node, TalvornManager& lobby)
   build_start(skin::stack(modes).size(280, 128));
   Box& right_modes = skin::row(modes, 0).grow();
   skin::spacer(page);
-  lobby.quests().build_banners(skin::column(page).min_size(0, 112).pad(8, 8, 8, 0));
+  Box& quest_place = skin::column(page).min_size(0, 112).pad(8, 8, 8, 0);
+  _noviceQeust.emplace(lobby, quest_place);
+  _epicQeust.emplace(lobby, quest_place);
 
   banners_ = std::make_unique<ChapterBanners>(lobby, shortcuts, left_modes, right_modes);
   view_->tips_panel = skin::popup(game_.layers.lobby, "tips_panel", Text::chapter_tips);
@@ -132,8 +134,8 @@ void ChapterPanel::refresh_chapter_panel() {
   }
   refresh_chapter_banner();
   refresh_epic_mode();
-  lobby_.quests().refreshNoviceQeust();
-  lobby_.quests().refreshEpicQeust();
+  lobby_.novice_quest().refreshNoviceQeust();
+  lobby_.epic_quest().refreshEpicQeust();
 }
 
 void ChapterPanel::refresh_epic(int epic) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/scene/node.h"
+#include "lobby/quests.h"
 
 namespace dz {
 
@@ -14,13 +15,16 @@ class Widget;
 /// The chapter page: the stage card, the start button and the banners round them.
 class ChapterPanel : public Component {
  public:
-  /// Needs the rewards and the quests, which hang their dot and their banners here.
+  /// Needs the rewards, which hang their dot here.
   ChapterPanel(Node& node, TalvornManager& lobby);
   ~ChapterPanel() override;
 
   void refresh_chapter_panel();
   void refresh_chapter_banner();
   void show_discord_banners();
+
+  std::optional<NoviceQuest> _noviceQeust;
+  std::optional<EpicQuest> _epicQeust;
 
  private:
   struct View;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/data_manager.h"
+#include "engine/core/math.h"
 #include "engine/text/format.h"
 
 namespace dz {
@@ -25,7 +26,7 @@ int refill_price(int base_price, int bought_today) {
 
 void add_energy(PlayerData& save, int amount, DateTime now) {
   const bool was_full = save.battery >= kEnergyCap;
-  save.battery += amount;
+  save.battery = saturating_add(save.battery, amount);
   if (was_full && save.battery < kEnergyCap && time_to_next_energy(save, now).total_seconds <= 0) {
     start_waiting(save, now);
   }

@@ -209,8 +209,8 @@ void Notices::hide_new_chapter() {
 void Notices::hide_new_chipset() {
   dismiss(item_.root);
   if (lobby_.prompts().begin_novice_quests()) {
-    lobby_.quests().refreshNoviceQeust();
-    lobby_.quests().refreshEpicQeust();
+    lobby_.novice_quest().refreshNoviceQeust();
+    lobby_.epic_quest().refreshEpicQeust();
   }
   if (std::exchange(review_timing, false) && !game_.save().did_review) request_review();
 

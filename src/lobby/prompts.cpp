@@ -135,7 +135,7 @@ bool Prompts::begin_novice_quests() {
 
 void Prompts::novice_first_guide_btn_event() {
   novice_guide_panel_->hide();
-  lobby_.quests().novice_link();
+  lobby_.novice_quest().novice_link();
   game_.play(Clip::ui_click);
 }
 

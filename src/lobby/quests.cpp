@@ -17,7 +17,7 @@ constexpr int kFirstChapterQuest = 18;
 constexpr int kGuidedQuests = 10;
 constexpr int kNoTab = -1;
 
-struct NoviceQuest {
+struct Goal {
   bool (*complete)(const DataManager& data);
   int tab = kNoTab;
 };
@@ -27,7 +27,7 @@ bool opened(const DataManager& data) {
   return data.myPlayerData.chapter_opened[chapter] > 0;
 }
 
-constexpr NoviceQuest kQuests[kFirstChapterQuest] = {
+constexpr Goal kQuests[kFirstChapterQuest] = {
     {[](const DataManager& data) { return data.get_stat_up_cnt() > 0; }, Tab::kLab},
     {[](const DataManager& data) { return data.myPlayerData.chipset_plus[0] > 0; }, Tab::kChipsets},
     {opened<1>},
@@ -50,96 +50,91 @@ constexpr NoviceQuest kQuests[kFirstChapterQuest] = {
 
 }  // namespace
 
-int novice_target_chapter(int m_target) {
+int NoviceQuest::novice_target_chapter(int m_target) {
   if (m_target < kFirstChapterQuest || m_target >= kNoviceQuests) return 40;
   return m_target < 21 ? 12 + 2 * (m_target - kFirstChapterQuest) : m_target - 3;
 }
 
-Quests::Quests(Node& node, TalvornManager& lobby) : Component(node), lobby_(lobby), game_(lobby.game) {}
-
-void Quests::build_banners(Widget& place) {
-  novice_ = build_banner(place, "get_novice_reward", "icon_quest", [this] { get_novice_reward(); });
-  epic_ = build_banner(place, "get_epic_reward", "icon_epic", [this] { get_epic_reward(); });
+QuestBanner::QuestBanner(Widget& place, const char* control, const char* icon, std::function<void()> on_tap)
+    : root(skin::card_button(place, control, std::move(on_tap)).as_row(12).pad(16, 10).min_size(0, 88).fill_x().ptr()) {
+  skin::image(*root, icon, 60);
+  quest_text = skin::body(*root).font_size(24).bold().leading().grow().ptr();
+  quest_reward_text = skin::chip(*root, "icon_ruby").amount;
+  link_text_obj = &skin::tag(*root, Text::quest_go, skin::kBlue);
+  claim_text = skin::tag(*root, Text::claim, skin::kGood).idles(Idle::pulse).ptr();
+  banner_btn_active_obj = &skin::selection(*root, skin::kGold);
+  red_circle_obj = &skin::dot(*root);
+  root->hide();
 }
 
-Quests::Banner Quests::build_banner(Widget& place, const char* control, const char* icon,
-                                    std::function<void()> on_tap) {
-  Banner banner;
-  banner.root =
-      skin::card_button(place, control, std::move(on_tap)).as_row(12).pad(16, 10).min_size(0, 88).fill_x().ptr();
-  skin::image(*banner.root, icon, 60);
-  banner.quest_text = skin::body(*banner.root).font_size(24).bold().leading().grow().ptr();
-  banner.reward_text = skin::chip(*banner.root, "icon_ruby").amount;
-  banner.link_text_obj = &skin::tag(*banner.root, Text::quest_go, skin::kBlue);
-  banner.claim_text = skin::tag(*banner.root, Text::claim, skin::kGood).idles(Idle::pulse).ptr();
-  banner.claim_rim = &skin::selection(*banner.root, skin::kGold);
-  banner.red_circle_obj = &skin::dot(*banner.root);
-  banner.root->hide();
-  return banner;
-}
-
-void Quests::Banner::fill(const std::string& quest, int rubies, bool complete, bool dot) const {
+void QuestBanner::fill(const std::string& quest, int rubies, bool complete, bool dot) const {
   root->show();
   quest_text->set_text(quest);
-  reward_text->set_text(format("X{0}", rubies));
+  quest_reward_text->set_text(format("X{0}", rubies));
   link_text_obj->set_active(!complete);
   claim_text->set_active(complete);
-  claim_rim->set_active(complete);
+  banner_btn_active_obj->set_active(complete);
   red_circle_obj->set_active(dot);
 }
 
-void Quests::refreshNoviceQeust() {
+NoviceQuest::NoviceQuest(TalvornManager& lobby, Widget& place)
+    : lobby_(lobby),
+      game_(lobby.game),
+      banner_(place, "get_novice_reward", "icon_quest", [this] { get_novice_reward(); }) {}
+
+void NoviceQuest::refreshNoviceQeust() {
   const int quest = game_.save().current_novice_quest;
-  if (!novice_.root) return;
-  if (quest < 0 || quest >= kNoviceQuests || game_.save().epic_flag) return novice_.root->hide();
+  if (quest < 0 || quest >= kNoviceQuests || game_.save().epic_flag) return banner_.root->hide();
   const bool complete = check_novice_complete();
-  novice_.fill(quest < kFirstChapterQuest ? game_.text(Text::first_novice_quest + quest)
+  banner_.fill(quest < kFirstChapterQuest ? game_.text(Text::first_novice_quest + quest)
                                           : game_.text(Text::quest_clear_chapter, novice_target_chapter(quest)),
                game_.rules().novice_rewards.at(quest), complete, quest < kGuidedQuests || complete);
 }
 
-bool Quests::check_novice_complete() const {
+bool NoviceQuest::check_novice_complete() const {
   const int quest = game_.save().current_novice_quest;
   if (quest < 0 || quest >= kNoviceQuests) return false;
   if (quest < kFirstChapterQuest) return kQuests[quest].complete(game_.data);
   return game_.save().chapter_opened[novice_target_chapter(quest)] > 0;
 }
 
-void Quests::get_novice_reward() {
+void NoviceQuest::get_novice_reward() {
   if (!check_novice_complete()) return novice_link();
   get_novice_quest_reward();
   game_.data.savePlayerData();
   game_.services.events.custom_event_tag(format("novice_quest_{0}", game_.save().current_novice_quest));
 }
 
-void Quests::get_novice_quest_reward() {
+void NoviceQuest::get_novice_quest_reward() {
   int& quest = game_.save().current_novice_quest;
   lobby_.change_ruby(game_.rules().novice_rewards.at(quest));
   ++quest;
   refreshNoviceQeust();
 }
 
-void Quests::novice_link() {
+void NoviceQuest::novice_link() {
   const int quest = game_.save().current_novice_quest;
   const int tab = quest >= 0 && quest < kFirstChapterQuest ? kQuests[quest].tab : kNoTab;
   tab == kNoTab ? lobby_.show_alert(game_.text(Text::quest_by_fighting)) : lobby_.bot_btn_event(tab);
 }
 
-void Quests::refreshEpicQeust() {
+EpicQuest::EpicQuest(TalvornManager& lobby, Widget& place)
+    : lobby_(lobby), game_(lobby.game), banner_(place, "get_epic_reward", "icon_epic", [this] { get_epic_reward(); }) {}
+
+void EpicQuest::refreshEpicQeust() {
   const int quest = game_.save().current_epic_quest;
-  if (!epic_.root) return;
-  if (quest < 0 || quest >= kEpicQuests || !game_.save().epic_flag) return epic_.root->hide();
+  if (quest < 0 || quest >= kEpicQuests || !game_.save().epic_flag) return banner_.root->hide();
   const bool complete = check_epic_complete();
-  epic_.fill(game_.text(Text::quest_clear_epic, quest + 1), game_.rules().epic_rewards.at(quest), complete, complete);
+  banner_.fill(game_.text(Text::quest_clear_epic, quest + 1), game_.rules().epic_rewards.at(quest), complete, complete);
 }
 
-bool Quests::check_epic_complete() const {
+bool EpicQuest::check_epic_complete() const {
   const int quest = game_.save().current_epic_quest;
   return quest >= 0 && quest < std::min(kEpicQuests, game_.data.get_latest_opened_epic()) &&
          game_.data.get_stat_up_cnt() > 0;
 }
 
-void Quests::get_epic_reward() {
+void EpicQuest::get_epic_reward() {
   if (!check_epic_complete()) return epic_link();
   int& quest = game_.save().current_epic_quest;
   lobby_.change_ruby(game_.rules().epic_rewards.at(quest));
@@ -148,6 +143,6 @@ void Quests::get_epic_reward() {
   refreshEpicQeust();
 }
 
-void Quests::epic_link() { lobby_.show_alert(game_.text(Text::quest_by_fighting)); }
+void EpicQuest::epic_link() { lobby_.show_alert(game_.text(Text::quest_by_fighting)); }
 
 }  // namespace dz

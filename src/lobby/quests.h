@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/scene/node.h"
+#include <functional>
+#include <string>
 
 namespace dz {
 
@@ -11,22 +12,48 @@ class Label;
 class TalvornManager;
 class Widget;
 
-/// The chapter that a beginner quest from 18 on asks the player to clear.
-int novice_target_chapter(int m_target);
+/// A quest, its reward and whether it can be claimed. It starts hidden.
+struct QuestBanner {
+  QuestBanner(Widget& place, const char* control, const char* icon, std::function<void()> on_tap);
+  void fill(const std::string& quest, int rubies, bool complete, bool dot) const;
 
-/// The beginner and epic quest banners.
-class Quests : public Component {
+  Button* root;
+  Label* quest_text;
+  Label* quest_reward_text;
+  Label* link_text_obj;
+  Label* claim_text;
+  Image* banner_btn_active_obj;
+  Image* red_circle_obj;
+};
+
+/// The beginner quests, shown with the normal chapters.
+class NoviceQuest {
  public:
-  Quests(Node& node, TalvornManager& lobby);
-
-  /// Builds both banners in a place of the chapter panel; at most one shows at a time.
-  void build_banners(Widget& place);
+  NoviceQuest(TalvornManager& lobby, Widget& place);
+  NoviceQuest(const NoviceQuest&) = delete;
 
   void refreshNoviceQeust();
   bool check_novice_complete() const;
   /// Pays a quest that is complete; for one that is not, leads to where it is done.
   void get_novice_reward();
   void novice_link();
+  /// The chapter that a quest from 18 on asks the player to clear.
+  static int novice_target_chapter(int m_target);
+
+ private:
+  /// Pays the current quest and moves on to the next. Neither checks nor saves.
+  void get_novice_quest_reward();
+
+  TalvornManager& lobby_;
+  Context& game_;
+  QuestBanner banner_;
+};
+
+/// The epic quests, shown with the epic chapters.
+class EpicQuest {
+ public:
+  EpicQuest(TalvornManager& lobby, Widget& place);
+  EpicQuest(const EpicQuest&) = delete;
 
   void refreshEpicQeust();
   bool check_epic_complete() const;
@@ -34,25 +61,9 @@ class Quests : public Component {
   void epic_link();
 
  private:
-  struct Banner {
-    Button* root = nullptr;
-    Label* quest_text = nullptr;
-    Label* reward_text = nullptr;
-    Label* link_text_obj = nullptr;
-    Label* claim_text = nullptr;
-    Image* claim_rim = nullptr;
-    Image* red_circle_obj = nullptr;
-
-    void fill(const std::string& quest, int rubies, bool complete, bool dot) const;
-  };
-  static Banner build_banner(Widget& place, const char* control, const char* icon, std::function<void()> on_tap);
-  /// Pays the current beginner quest and moves on to the next. Neither checks nor saves.
-  void get_novice_quest_reward();
-
   TalvornManager& lobby_;
   Context& game_;
-  Banner novice_;
-  Banner epic_;
+  QuestBanner banner_;
 };
 
 }  // namespace dz

@@ -47,7 +47,7 @@ struct Rewards::View {
     Button* claim;
     Button* claim_again;
     Box* done;
-    Label* countdown;
+    Label* daily_init_time_text;
   };
   struct Achievement {
     Box* root;
@@ -60,22 +60,24 @@ struct Rewards::View {
   };
 
   skin::Popup reward_panel;
-  skin::Tabs tabs;
+  skin::Tabs reward_tab_imgs;
   std::array<Image*, 2> tab_dots;
-  std::array<Box*, 2> pages;
-  std::vector<Day> days;
-  std::vector<Achievement> achievements;
+  std::array<Box*, 2> reward_panel_trs;
+  std::vector<Day> daily_item_trs;
+  std::vector<Achievement> achieve_item_trs;
 };
 
 Rewards::Rewards(Node& node, TalvornManager& lobby)
     : Component(node), lobby_(lobby), game_(lobby.game), view_(std::make_unique<View>()) {
   View& view = *view_;
   view.reward_panel = skin::page(game_.layers.lobby, "reward_panel", Text::rewards_title);
-  view.tabs = skin::tabs(*view.reward_panel.body, "select_reward_tab", {Text::daily_tab, Text::achievements_tab},
-                         [this](int tab) { select_reward_tab(tab); });
+  view.reward_panel.close->bind("hide_reward_panel", [this] { hide_reward_panel(); });
+  view.reward_tab_imgs =
+      skin::tabs(*view.reward_panel.body, "select_reward_tab", {Text::daily_tab, Text::achievements_tab},
+                 [this](int tab) { select_reward_tab(tab); });
   for (const int tab : {kDailyTab, kAchievementTab}) {
-    view.tab_dots[tab] = &skin::dot(*view.tabs.buttons[tab]);
-    view.pages[tab] = &skin::column(*view.reward_panel.body, 10);
+    view.tab_dots[tab] = &skin::dot(*view.reward_tab_imgs.buttons[tab]);
+    view.reward_panel_trs[tab] = &skin::column(*view.reward_panel.body, 10);
   }
   build_days();
   build_achievements();
@@ -86,8 +88,8 @@ Rewards::~Rewards() = default;
 void Rewards::build_days() {
   constexpr float kActionWidth = 210;
   for (int day = 0; day < kDays; ++day) {
-    Box& line = skin::card(*view_->pages[kDailyTab]).as_row(16).pad(20, 12);
-    View::Day& row = view_->days.emplace_back();
+    Box& line = skin::card(*view_->reward_panel_trs[kDailyTab]).as_row(16).pad(20, 12);
+    View::Day& row = view_->daily_item_trs.emplace_back();
     row.name = skin::heading(line).width(130).leading().ptr();
     show_rewards(skin::row(line, 8).grow().gravity(kLeft), rewards_of_day(game_.rules(), day), 100);
 
@@ -104,15 +106,15 @@ void Rewards::build_days() {
     row.done = &skin::row(action, 8);
     skin::image(*row.done, "ui_check", 44);
     skin::body(*row.done, Text::daily_reward_done).tinted(skin::kGood);
-    row.countdown = &skin::quiet(action);
+    row.daily_init_time_text = &skin::quiet(action);
     row.highlight = &skin::selection(line, skin::kGold);
   }
 }
 
 void Rewards::build_achievements() {
   for (int index = 0; index < count_of(game_.rules().achieve_datas); ++index) {
-    View::Achievement& row = view_->achievements.emplace_back();
-    row.root = skin::card(*view_->pages[kAchievementTab]).as_row(14).pad(16, 14).ptr();
+    View::Achievement& row = view_->achieve_item_trs.emplace_back();
+    row.root = skin::card(*view_->reward_panel_trs[kAchievementTab]).as_row(14).pad(16, 14).ptr();
     row.rewards = &skin::row(*row.root, 6);
     Box& middle = skin::column(*row.root, 8).grow();
     row.name = skin::body(middle).bold().leading().ptr();
@@ -143,8 +145,8 @@ bool Rewards::hide_reward_panel() {
 void Rewards::select_reward_tab(int m_target) {
   check_reward_getable_alert();
   game_.play(Clip::ui_click);
-  view_->tabs.select(m_target);
-  for (const int tab : {kDailyTab, kAchievementTab}) view_->pages[tab]->set_active(tab == m_target);
+  view_->reward_tab_imgs.select(m_target);
+  for (const int tab : {kDailyTab, kAchievementTab}) view_->reward_panel_trs[tab]->set_active(tab == m_target);
   m_target == kDailyTab ? refresh_days() : refresh_achievements();
 }
 
@@ -160,7 +162,7 @@ void Rewards::check_reward_getable_alert() {
 
   const bool daily = !clock.offlineFlag && !is_today(save.saved_date, clock.Now) && save.daily_reward_index < kDays;
   bool achieved = false;
-  for (int index = 0; index < count_of(view_->achievements); ++index) {
+  for (int index = 0; index < count_of(view_->achieve_item_trs); ++index) {
     achieved |= progress_of(game_, index) == Progress::claimable;
   }
   view_->tab_dots[kDailyTab]->set_active(daily);
@@ -175,7 +177,7 @@ void Rewards::refresh_days() {
 
   const int next = save.daily_reward_index;
   for (int day = 0; day < kDays; ++day) {
-    const View::Day& row = view_->days[day];
+    const View::Day& row = view_->daily_item_trs[day];
     const bool first = day == next && !claimed_today;
     const bool second = day == next - 1 && save.daily_reward_cnt == 1;
     row.name->set_text(game_.text(Text::day_number, day + 1));
@@ -183,7 +185,7 @@ void Rewards::refresh_days() {
     row.claim_again->set_active(second);
     row.highlight->set_active(first || second);
     row.done->set_active(day < next && !second);
-    row.countdown->set_active(day == (claimed_today ? next : next + 1));
+    row.daily_init_time_text->set_active(day == (claimed_today ? next : next + 1));
   }
   refresh_countdown();
 }
@@ -193,13 +195,13 @@ void Rewards::refresh_countdown() {
   const TimeSpan left = until_midnight(clock.Now);
   const std::string time =
       clock.offlineFlag ? "??:??:??" : format("{0:D2}:{1:D2}:{2:D2}", left.hours(), left.minutes(), left.seconds());
-  for (const View::Day& row : view_->days) {
-    if (row.countdown->active()) row.countdown->set_text(game_.text(Text::next_in, time));
+  for (const View::Day& row : view_->daily_item_trs) {
+    if (row.daily_init_time_text->active()) row.daily_init_time_text->set_text(game_.text(Text::next_in, time));
   }
 }
 
 void Rewards::tick() {
-  if (!view_->pages[kDailyTab]->node().active_in_hierarchy()) return;
+  if (!view_->reward_panel_trs[kDailyTab]->node().active_in_hierarchy()) return;
   // Midnight may pass while the player watches the countdown.
   check_reward_getable_alert();
   refresh_days();
@@ -241,11 +243,11 @@ void Rewards::grant_day(int day) {
 
 void Rewards::refresh_achievements() {
   for (const Progress group : {Progress::claimable, Progress::under_way, Progress::completed}) {
-    for (int index = 0; index < count_of(view_->achievements); ++index) {
+    for (int index = 0; index < count_of(view_->achieve_item_trs); ++index) {
       if (progress_of(game_, index) != group) continue;
-      const View::Achievement& row = view_->achievements[index];
+      const View::Achievement& row = view_->achieve_item_trs[index];
       const AchieveRewardData& step = current_step(game_, index);
-      const int count = game_.save().achieve_current_cnt[index];
+      const int count = get_achieve_reward_current_value(index);
       const TextId name{TextList::ui_script, game_.rules().achieve_datas[index].achieve_name_num};
       row.name->set_text(game_.text(name, step.target_value));
       row.progress.set(static_cast<float>(count) / static_cast<float>(step.target_value),
@@ -265,6 +267,10 @@ void Rewards::get_achieve_reward(int m_target) {
   ++game_.save().achieve_reward_index[m_target];
   game_.data.savePlayerData();
   select_reward_tab(kAchievementTab);
+}
+
+int Rewards::get_achieve_reward_current_value(int m_target) const {
+  return m_target < 0 ? 0 : game_.save().achieve_current_cnt[m_target];
 }
 
 }  // namespace dz

@@ -26,9 +26,12 @@ class Rewards : public Component {
   void complete_daily_reward_ads();
   void get_achieve_reward(int m_target);
 
+  /// The counter of an achievement; 0 for a negative index.
+  int get_achieve_reward_current_value(int m_target) const;
+
   /// The half-second tick of the lobby.
   void tick();
-  /// The Back key: closes the panel if it is open, and tells whether it was.
+  /// Tells whether the panel was open.
   bool hide_reward_panel();
 
  private:

@@ -49,7 +49,6 @@ struct TalvornManager::Parts {
   std::optional<Notices> notices;
   std::optional<Prompts> prompts;
   Rewards* rewards;
-  Quests* quests;
   SideModes* side_modes;
   BossChallenge* boss_challenge;
   SettingsPanel* settings;
@@ -72,7 +71,6 @@ TalvornManager::TalvornManager(Node& node, Context& context)
   parts.notices.emplace(*this);
   parts.prompts.emplace(*this);
   parts.rewards = &node.add_child("rewards").add<Rewards>(*this);
-  parts.quests = &node.add_child("quests").add<Quests>(*this);
   parts.side_modes = &node.add_child("side_modes").add<SideModes>(*this);
   parts.boss_challenge = &node.add_child("boss_challenge").add<BossChallenge>(*this);
   parts.settings = &node.add_child("settings").add<SettingsPanel>(*this);
@@ -93,7 +91,8 @@ Energy& TalvornManager::energy() const { return *parts_->energy; }
 Notices& TalvornManager::announcements() const { return *parts_->notices; }
 Prompts& TalvornManager::prompts() const { return *parts_->prompts; }
 Rewards& TalvornManager::rewards() const { return *parts_->rewards; }
-Quests& TalvornManager::quests() const { return *parts_->quests; }
+NoviceQuest& TalvornManager::novice_quest() const { return *chapters()._noviceQeust; }
+EpicQuest& TalvornManager::epic_quest() const { return *chapters()._epicQeust; }
 SideModes& TalvornManager::side_modes() const { return *parts_->side_modes; }
 BossChallenge& TalvornManager::boss_challenge() const { return *parts_->boss_challenge; }
 SettingsPanel& TalvornManager::settings() const { return *parts_->settings; }
@@ -199,7 +198,7 @@ void TalvornManager::show_info(const std::string& m_title, const std::string& m_
 
 void TalvornManager::change_ruby(int m_amount) {
   game.play(m_amount > 0 ? Clip::ruby_get : Clip::ruby_use);
-  game.save().ruby += m_amount;
+  game.save().ruby = saturating_add(game.save().ruby, m_amount);
   main_panel().top_bar().show_ruby_change(m_amount);
 }
 
@@ -297,7 +296,7 @@ void TalvornManager::refresh_sound_bgm() {
 // What the battle asks of the other screens
 
 void TalvornManager::show_boss_chalenge() { boss_challenge().show_boss_chalenge(); }
-void TalvornManager::refreshNoviceQeust() { quests().refreshNoviceQeust(); }
+void TalvornManager::refreshNoviceQeust() { novice_quest().refreshNoviceQeust(); }
 void TalvornManager::show_run_chipset_detail(int chipset_id) { equipment().show_run_chipset_detail(chipset_id); }
 void TalvornManager::gacha_farming_chipset() { shop().gacha_farming_chipset(); }
 void TalvornManager::gacha_farming_drone() { shop().gacha_farming_drone(); }

@@ -9,6 +9,11 @@ namespace dz {
 
 enum class Provider { other, google, apple };
 
+/// The backend's name for a provider.
+constexpr const char* provider_id(Provider provider) {
+  return provider == Provider::google ? "google.com" : provider == Provider::apple ? "apple.com" : "other";
+}
+
 struct User {
   std::string id;
   std::string display_name;
@@ -57,8 +62,9 @@ class GoogleSignIn {
 
   /// Answers with the user's name: from the saved login if there is one, else after the browser flow.
   virtual void sign_in(Reply<std::string> reply) = 0;
-  /// Finishes a browser flow whose redirect launched the game. On any other launch `reply` is never called.
-  virtual void resume(Reply<std::string> reply) = 0;
+  /// Finishes a browser flow whose redirect launched the game. On any other launch it returns false, and `reply` is
+  /// never called.
+  virtual bool resume(Reply<std::string> reply) = 0;
   /// The saved login's ID token, refreshed first if it has expired.
   virtual void id_token(Reply<std::string> reply) = 0;
   /// Stops waiting for the browser, which the player may have closed; that sign-in then fails.

@@ -14,6 +14,15 @@ class Ads {
   virtual void initialize(const std::string& sdk_key, const std::string& user_id) = 0;
   virtual void load_rewarded(const std::string& unit_id, Done done) = 0;
   virtual void load_interstitial(const std::string& unit_id, Done done) = 0;
+
+  /// What a service reports of an ad that was to be shown.
+  struct Listener {
+    std::function<void()> reward_received = [] {};
+    std::function<void()> rewarded_hidden = [] {};
+    std::function<void()> rewarded_display_failed = [] {};
+    /// It was hidden, or could not be displayed.
+    std::function<void()> interstitial_spent = [] {};
+  } listener;
 };
 
 /// The privacy-consent service.

@@ -71,9 +71,13 @@ std::vector<const Value*> elements(const Value& value, const Place& place) {
 
 void check_object(const Value& value, const std::vector<std::string>& keys, const Place& place) {
   if (!value.is_object()) place.fail("expected an object");
-  if (!place.refuse_unknown_keys) return;
+  if (place.keys == Keys::any) return;
   for (const auto& [key, item] : value.get_ref<const Value::object_t&>()) {
     if (std::ranges::find(keys, key) == keys.end()) place.key(key).fail("unknown field");
+  }
+  if (place.keys != Keys::exact) return;
+  for (const std::string& key : keys) {
+    if (!value.contains(key) || value[key].is_null()) place.key(key).fail("is missing");
   }
 }
 

@@ -23,16 +23,19 @@ concept List = std::ranges::range<T> && !std::same_as<T, std::string> && !requir
   typename T::mapped_type;
 };
 
+/// Which keys an object may have: any, only its record's, or all of its record's and no others.
+enum class Keys { any, known, exact };
+
 /// Where in a text a value stands, for error messages.
 struct Place {
   const Place* parent = nullptr;
   /// A key; the name of the whole text at the root; empty for the element `index` of a list.
   std::string_view name;
   size_t index = 0;
-  bool refuse_unknown_keys = false;
+  Keys keys = Keys::any;
 
-  Place key(std::string_view key) const { return {this, key, 0, refuse_unknown_keys}; }
-  Place element(size_t at) const { return {this, {}, at, refuse_unknown_keys}; }
+  Place key(std::string_view key) const { return {this, key, 0, keys}; }
+  Place element(size_t at) const { return {this, {}, at, keys}; }
   /// Throws a `ContentError` such as "design.json: monsters[3].hp: expected a whole number".
   [[noreturn]] void fail(std::string_view problem) const;
 };

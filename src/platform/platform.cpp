@@ -24,4 +24,6 @@ void Platform::poll() {
   network_.deliver();
 }
 
+bool Platform::awaits_server() const { return http_ && http_->busy(); }
+
 }  // namespace dz

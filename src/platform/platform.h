@@ -27,6 +27,8 @@ class Platform {
 
   /// Delivers the completions that are due. Call it once a frame, also while the game is paused.
   void poll();
+  /// Whether a request is on its way to a real server, which takes real time to answer.
+  bool awaits_server() const;
   /// While the network is off, every request to an outside service fails and every event is lost.
   void set_network(bool on) { network_.online = on; }
 

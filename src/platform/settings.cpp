@@ -32,7 +32,7 @@ static void read(const json::Value& value, RemoteValues& out, const json::Place&
 }
 
 Settings parse_settings(const std::string& text, const std::string& source) {
-  return json::from_text<Settings>(text, {.name = source, .refuse_unknown_keys = true});
+  return json::from_text<Settings>(text, {.name = source, .keys = json::Keys::known});
 }
 
 Settings load_settings(const std::string& path) {

@@ -1,6 +1,7 @@
 #include "platform/text_table.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <stdexcept>
@@ -9,6 +10,11 @@
 
 namespace dz {
 namespace {
+
+/// Something is there, but it is not a file that we may read.
+bool is_closed_to_us(const std::string& path) {
+  return std::filesystem::exists(path) && (!std::filesystem::is_regular_file(path) || access(path.c_str(), R_OK) != 0);
+}
 
 void set_file_aside(const std::string& path) {
   std::string target;
@@ -28,7 +34,8 @@ void TextTable::Closer::operator()(sqlite3* database) const { sqlite3_close(data
 TextTable::TextTable(const std::string& folder, const std::string& file)
     : path_(folder.empty() ? ":memory:" : (std::filesystem::absolute(folder) / file).string()) {
   int status = open();
-  if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR) {
+  if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR ||
+      (status == SQLITE_CANTOPEN && is_closed_to_us(path_))) {
     // Closing would otherwise fold the write-ahead log into the damaged file.
     sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     database_.reset();

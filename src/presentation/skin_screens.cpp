@@ -5,7 +5,9 @@ namespace {
 
 constexpr Color kShade = Color::rgb(0x070813);
 
-Box& screen(Widget& parent, std::string_view name) { return layer(parent, name).blocks().bleed().enters(Entrance::fade); }
+Box& screen(Widget& parent, std::string_view name) {
+  return layer(parent, name).blocks().bleed().enters(Entrance::fade);
+}
 
 Action hiding(Box& root) {
   return [&root] { root.hide(); };
@@ -30,6 +32,7 @@ Popup popup(Widget& parent, std::string_view name, const Caption& title_text, fl
   made.footer = row(contents, 16).ptr();
   made.close = icon_button(*made.window, "close", "ui_close", hiding(*made.root), Tone::danger).ptr();
   made.close->pad(21, 16, 21, 26).at(kTopRight, {width > 690 ? -4 : 12, 16});
+  made.close->alias = "close";
   return made;
 }
 
@@ -39,9 +42,11 @@ Popup page(Widget& parent, std::string_view name, const Caption& title_text) {
   made.window = column(*made.root, 10).fill().pad(20, 14, 20, 20).enters(Entrance::rise).ptr();
   Box& header = stack(*made.window).background("ui_bar").height(112).pad(112, 6, 112, 12);
   made.title = title(header, title_text).font_size(38).fill().ptr();
-  made.close = icon_button(header, "close", "ui_arrow_left", hiding(*made.root), Tone::secondary).at(kLeft, {12, 2}).ptr();
+  made.close =
+      icon_button(header, "close", "ui_arrow_left", hiding(*made.root), Tone::secondary).at(kLeft, {12, 2}).ptr();
   made.body = scroll(*made.window, 16).grow().ptr();
   made.footer = row(*made.window, 16).ptr();
+  made.close->alias = "close";
   return made;
 }
 

@@ -13,9 +13,9 @@ constexpr float kMusicFadeTime = 0.5f;
 constexpr float kMusicVolumeAfterFade = 0.5f;
 constexpr bool kLoop = true;
 
-std::string_view track_at(std::span<const char* const> tracks, int index) {
+int known_track(std::span<const char* const> tracks, int index) {
   if (index < 0 || index >= count_of(tracks)) throw ContentError("unknown music track " + std::to_string(index));
-  return tracks[index];
+  return index;
 }
 
 }  // namespace
@@ -66,19 +66,29 @@ void SoundManager::update(float dt) {
 }
 
 void SoundManager::PlayMainBGM(int m_target) {
-  change_music(track_at(main_bgms, m_target < 0 ? scene().looks().index(main_bgms) : m_target));
+  current_main_bgm_index = m_target < 0 ? kRandomTrack : known_track(main_bgms, m_target);
+  fade_music(0, [this] { PlayMainBGM2(); });
 }
 
-void SoundManager::PlayBattleBGM(int m_target) { change_music(track_at(field_bgms, m_target)); }
+void SoundManager::PlayBattleBGM(int m_target) {
+  current_battle_bgm_index = known_track(field_bgms, m_target);
+  fade_music(0, [this] { PlayBattleBGM2(); });
+}
 
-void SoundManager::PlayEndingBGM() { change_music(ending_bgm); }
+void SoundManager::PlayEndingBGM() {
+  fade_music(0, [this] { PlayEndingBGM2(); });
+}
 
-void SoundManager::change_music(std::string_view track) {
-  fade_music(0, [this, track] {
-    BGM.set_clip(track);
-    BGM.play();
-    fade_music(kMusicVolumeAfterFade);
-  });
+void SoundManager::PlayMainBGM2() {
+  fade_in(main_bgms[current_main_bgm_index < 0 ? scene().looks().index(main_bgms) : current_main_bgm_index]);
+}
+
+void SoundManager::PlayBattleBGM2() { fade_in(field_bgms[current_battle_bgm_index]); }
+
+void SoundManager::fade_in(std::string_view track) {
+  BGM.set_clip(track);
+  BGM.play();
+  fade_music(kMusicVolumeAfterFade);
 }
 
 void SoundManager::fade_music(float volume, std::function<void()> then) {

@@ -60,13 +60,19 @@ class SoundManager : public Component {
   template <class Visit>
   void for_each_effect_source(Visit visit);
   void fade_music(float volume, std::function<void()> then = {});
-  void change_music(std::string_view track);
+  /// The second halves of the music changes.
+  void PlayMainBGM2();
+  void PlayBattleBGM2();
+  void PlayEndingBGM2() { fade_in(ending_bgm); }
+  void fade_in(std::string_view track);
 
   AudioSource au_fx, au_fx2, au_fx3;
   std::array<AudioSource, kHitSources> dmg_au_fxs;
   /// Seconds since each source of the pool was last started.
   std::array<float, kHitSources> dmg_au_fx_timer{};
   bool canPlay = true;
+  int current_main_bgm_index = kRandomTrack;
+  int current_battle_bgm_index = 0;
 };
 
 }  // namespace dz

@@ -10,12 +10,17 @@
 namespace dz {
 
 void AccountDeletion::start(const User& user) {
+  log_info(std::string("currentUserProvider : ") + provider_id(user.provider()));
+  if (user.provider() == Provider::google) log_info("구글 유저 재로그인 후 삭제 진행");
   if (user.provider() == Provider::other) return finish(Provider::other, {"the provider cannot re-authenticate"});
 
   ask_credential(platform_, user.provider(), [this, user](const Result<Credential>& credential) {
     if (!credential.ok()) return hooks_.hide_loading_cloud_panel();
     platform_.auth->reauthenticate(credential.value, [this, user](const Outcome& outcome) {
-      outcome.ok() ? delete_reauthenticated(user) : finish(user.provider(), outcome);
+      if (!LogTaskCompletion(outcome, "ReauthenticateWithProvider")) return finish(user.provider(), outcome);
+      log_info(user.provider() == Provider::google ? "✅ 재로그인 성공. 이제 계정 삭제 시도"
+                                                   : "ReauthenticateWithProvider Completed:True");
+      delete_reauthenticated(user);
     });
   });
 }
@@ -24,7 +29,8 @@ void AccountDeletion::delete_reauthenticated(const User& user) {
   const User* current = platform_.auth->current_user();
   if (!current || current->id != user.id) return finish(user.provider(), {"the account is no longer signed in"});
   log_info(format("Attempting to delete user {0}...", user.id));
-  platform_.auth->delete_user([this, provider = user.provider()](const Outcome& outcome) { finish(provider, outcome); });
+  platform_.auth->delete_user(
+      [this, provider = user.provider()](const Outcome& outcome) { finish(provider, outcome); });
 }
 
 void AccountDeletion::finish(Provider provider, const Outcome& outcome) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/scene/node.h"
 #include "platform/platform.h"
 
 namespace dz {
@@ -13,12 +14,18 @@ constexpr int kMaxRetryDoublings = 6;
 }  // namespace
 
 void ApplovinZorvelManager::ShowRewardAd(Placement m_ads_gubun) {
-  if (m_ads_gubun == Placement::revive) revive_ads_ing = true;
-  give_rewarded(m_ads_gubun);
+  rewarded_flag = false;
+  ads_gubun = m_ads_gubun;
+  if (ads_gubun == Placement::revive) revive_ads_ing = true;
+  give_rewarded();
+}
+
+void ApplovinZorvelManager::give_rewarded() {
+  grant(ads_gubun);
   revive_ads_ing = false;
 }
 
-void ApplovinZorvelManager::give_rewarded(Placement placement) {
+void ApplovinZorvelManager::grant(Placement placement) {
   switch (placement) {
     case Placement::charge:
       return hooks.charge_ads_complete();
@@ -64,11 +71,27 @@ void ApplovinZorvelManager::attCheck() {
 
 void ApplovinZorvelManager::applovin_init() {
   platform_.ads->initialize(platform_.settings.ads.sdk_key, "test");
+  platform_.ads->listener = {.reward_received = [this] { completeRewarded(); },
+                             .rewarded_hidden = [this] { on_rewarded_hidden(); },
+                             .rewarded_display_failed = [this] { LoadRewardedAd(); },
+                             .interstitial_spent = [this] { LoadInterstitial(); }};
   LoadRewardedAd();
   LoadInterstitial();
-  // A reward needs no loaded ad, so the buttons come back whatever becomes of the load.
-  invoke_repeating(0.5f, 1, [this] { hooks.setRewardedAds(true); });
+  invoke_repeating(0.5f, 1, [this] { check_loadead_reward(); });
 }
+
+void ApplovinZorvelManager::on_rewarded_hidden() {
+  LoadRewardedAd();
+  if (ad_black) ad_black->hide();
+  revive_ads_ing = false;
+  if (std::exchange(rewarded_flag, false)) give_rewarded();
+}
+
+void ApplovinZorvelManager::idfa_ok() {
+  if (idfa_popup) idfa_popup->hide();
+}
+
+void ApplovinZorvelManager::HandleRewardBasedVideoLoaded() { log_info("HandleRewardBasedVideoLoaded event received"); }
 
 void ApplovinZorvelManager::LoadRewardedAd() {
   hooks.setRewardedAds(false);

@@ -45,8 +45,21 @@ class ApplovinZorvelManager : public Component {
   /// Starts attribution service B.
   void attCheck();
 
+  // For an ad service that brings screens of its own; the built-in one has none.
+
+  /// The cover behind an ad, and the popup that explains tracking.
+  Ref<Node> ad_black, idfa_popup;
+  void idfa_ok();
+  bool IsRewardAdsReady() const { return false; }
+  void completeRewarded() { rewarded_flag = true; }
+  void HandleRewardBasedVideoLoaded();
+
  private:
-  void give_rewarded(Placement placement);
+  void give_rewarded();
+  void grant(Placement placement);
+  void on_rewarded_hidden();
+  /// A reward needs no loaded ad, so the buttons come back whatever becomes of a load.
+  void check_loadead_reward() { hooks.setRewardedAds(true); }
   void OnConsentInfoUpdated(const Outcome& outcome);
   void applovin_init();
   void LoadRewardedAd();
@@ -54,6 +67,9 @@ class ApplovinZorvelManager : public Component {
   void retry_later(int& failures, void (ApplovinZorvelManager::*load)());
 
   Platform& platform_;
+  Placement ads_gubun = Placement::charge;
+  /// The service has reported the reward of the ad on screen.
+  bool rewarded_flag = false;
   int retryAttempt = 0;
   int retryInsAttempt = 0;
 };

@@ -41,8 +41,13 @@ void ask_credential(Platform& platform, Provider provider, Reply<Credential> rep
   });
 }
 
-void resume_google_credential(Platform& platform, Reply<Credential> reply) {
-  platform.google->resume(OnSignIn(*platform.google, reply));
+bool resume_google_credential(Platform& platform, Reply<Credential> reply) {
+  return platform.google->resume(OnSignIn(*platform.google, reply));
+}
+
+bool LogTaskCompletion(const Outcome& task, const std::string& operation) {
+  log_info(operation + (task.ok() ? " completed" : " encounted an error. " + task.error));
+  return task.ok();
 }
 
 std::string GenerateSHA256NonceFromRawNonce(const std::string& rawNonce) { return to_hex(sha256(rawNonce)); }

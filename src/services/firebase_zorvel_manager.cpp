@@ -24,7 +24,8 @@ FirebaseZorvelManager::FirebaseZorvelManager(Platform& platform, DataManager& da
     if (!outcome.ok()) return log_error("The cloud backend is not available: " + outcome.error);
     InitFireBaseAuth();
   });
-  resume_google_credential(platform_, [this](const Result<Credential>& credential) { sign_in_with(credential); });
+  resumed_sign_in_ = resume_google_credential(
+      platform_, [this](const Result<Credential>& credential) { registerGoogleAccountToFirebase(credential); });
 }
 
 FirebaseZorvelManager::~FirebaseZorvelManager() {
@@ -39,7 +40,9 @@ void FirebaseZorvelManager::InitFireBaseAuth() {
 }
 
 void FirebaseZorvelManager::AuthStateChanged() {
-  log_info(current_user() ? "AuthStateChanged: Signed in" : "AuthStateChanged: Signed out");
+  const std::string id = current_user() ? current_user()->id : "";
+  if (std::exchange(user, id) != id) log_info(id.empty() ? "Signed out " : "Signed in ");
+  log_info("AuthStateChanged");
   hooks.refresh_config_panel();
 }
 
@@ -47,21 +50,27 @@ const User* FirebaseZorvelManager::current_user() const {
   return available_ ? platform_.auth->current_user() : nullptr;
 }
 
-void FirebaseZorvelManager::login(Provider provider) {
-  ask_credential(platform_, provider, [this](const Result<Credential>& credential) { sign_in_with(credential); });
+void FirebaseZorvelManager::googleLogin() {
+  ask_credential(platform_, Provider::google,
+                 [this](const Result<Credential>& credential) { registerGoogleAccountToFirebase(credential); });
+}
+
+void FirebaseZorvelManager::appleLogin() {
+  ask_credential(platform_, Provider::apple,
+                 [this](const Result<Credential>& credential) { sign_in_with(credential); });
 }
 
 void FirebaseZorvelManager::sign_in_with(const Result<Credential>& credential) {
   if (!credential.ok() || !available_) return hooks.inLoginingEnd();
-  platform_.auth->sign_in(credential.value, [this](const Result<User>& user) {
-    if (!user.ok()) {
-      log_error("SignInWithCredentialAsync encountered an error: " + user.error);
+  platform_.auth->sign_in(credential.value, [this](const Result<User>& result) {
+    if (!result.ok()) {
+      log_error("SignInWithCredentialAsync encountered an error: " + result.error);
       return hooks.inLoginingEnd();
     }
-    log_info(format("User signed in successfully: {0} ({1})", user.value.display_name, user.value.id));
-    data_.myPlayerData.user_id = user.value.id;
+    log_info(format("User signed in successfully: {0} ({1})", result.value.display_name, result.value.id));
+    data_.myPlayerData.user_id = result.value.id;
     hooks.loginSuccess();
-    platform_.attribution_b->set_custom_user_id(user.value.id);
+    platform_.attribution_b->set_custom_user_id(result.value.id);
   });
 }
 
@@ -70,7 +79,7 @@ void FirebaseZorvelManager::sign_out() {
 }
 
 void FirebaseZorvelManager::DeleteUserAsync() {
-  if (const User* user = current_user()) return deletion_.start(*user);
+  if (const User* current = current_user()) return deletion_.start(*current);
   log_info("Sign-in before deleting user.");
   hooks.hide_loading_cloud_panel();
 }
@@ -91,9 +100,9 @@ void FirebaseZorvelManager::apply_remote_values() {
   remote_hooks.apply(*this);
   if (platform_.device.platform() == PlatformKind::ios && ab_idfa_confirm_popup == 0) ads_.attCheck();
   if (ab_real_hard_flag == 1) {
-    // Swapped, not assigned: a monster already on the field keeps the rows it refers to.
-    data_.data_so.monsters.swap(data_.data_so.monsters_b);
-    data_.data_so.monster_skills.swap(data_.data_so.monster_skills_b);
+    DataSO& design = data_.data_so;
+    normal_monsters_ = std::exchange(design.monsters, design.monsters_b);
+    normal_skills_ = std::exchange(design.monster_skills, design.monster_skills_b);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "data/stage_records.h"
 #include "platform/accounts.h"
 #include "services/ab_values.h"
 #include "services/account_deletion.h"
@@ -32,8 +33,10 @@ class FirebaseZorvelManager : public AbValues {
 
   /// Null for a guest, and for as long as the backend is not available.
   const User* current_user() const;
-  void googleLogin() { login(Provider::google); }
-  void appleLogin() { login(Provider::apple); }
+  /// The redirect of a sign-in that an earlier launch began has launched the game, and that attempt goes on.
+  bool resumed_sign_in() const { return resumed_sign_in_; }
+  void googleLogin();
+  void appleLogin();
   void sign_out();
   void DeleteUserAsync();
 
@@ -43,7 +46,7 @@ class FirebaseZorvelManager : public AbValues {
  private:
   void InitFireBaseAuth();
   void AuthStateChanged();
-  void login(Provider provider);
+  void registerGoogleAccountToFirebase(const Result<Credential>& idToken) { sign_in_with(idToken); }
   void sign_in_with(const Result<Credential>& credential);
   void apply_remote_values();
 
@@ -53,6 +56,12 @@ class FirebaseZorvelManager : public AbValues {
   ApplovinZorvelManager& ads_;
   AccountDeletion deletion_;
   bool available_ = false;
+  bool resumed_sign_in_ = false;
+  /// The id of the user last seen; empty for a guest.
+  std::string user;
+  /// The tables that the harder ones replaced: a monster already on the field still refers to their rows.
+  std::vector<MonsterInform> normal_monsters_;
+  std::vector<MonsterSkillInform> normal_skills_;
 };
 
 }  // namespace dz

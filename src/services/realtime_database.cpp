@@ -100,7 +100,9 @@ void RealtimeDatabase::LoadUserGroup() {
   platform_.database->get("ab_user_group/user_group", [this](const Node& node) {
     if (!node.ok()) return log_error(kReadFault);
     for (int group = 0; group <= kLastUserGroup; ++group) {
-      if (node.value == std::to_string(group)) events_.reportAnalytics("user_group_" + *node.value);
+      if (node.value != std::to_string(group)) continue;
+      events_.reportAnalytics("user_group_" + *node.value);
+      log_info("user_group_" + *node.value);
     }
   });
 }

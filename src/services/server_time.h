@@ -24,6 +24,9 @@ class ServerTime : public Component {
   void OnPauseApp() { bPaused = true; }
   void OnFocusApp();
 
+  /// The low 32 bits of `x`, with their bytes in the opposite order.
+  static uint32_t SwapEndianness(uint64_t x) { return __builtin_bswap32(static_cast<uint32_t>(x)); }
+
  private:
   void OnTimeReceived(const Result<DateTime>& utc);
   void AddSecond();

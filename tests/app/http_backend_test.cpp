@@ -8,6 +8,7 @@
 #include "engine/core/files.h"
 #include "lobby/boss_challenge.h"
 #include "lobby/talvorn_manager.h"
+#include "platform/http/answers.h"
 #include "platform/http/url.h"
 
 namespace dz {
@@ -126,9 +127,30 @@ TEST_F(HttpBackendTest, APhoneFinishesASignInAfterARelaunchButNotFromAForgedLink
   player.wait(0.1f);
   EXPECT_EQ(player.user(), nullptr);
 
+  backend.set_node(kCloudCopy, R"({"ruby":999})");
   start_browser();
   player.relaunch_by_link(player.browse());
+  EXPECT_TRUE(player.shows("loading_cloud_panel")) << "no run may start before the choice";
+  ASSERT_TRUE(player.await([&] { return player.shows("server_load_confirm_panel") && player.shows("mainPanel"); }));
+  player.tap("device_data_active");
   EXPECT_TRUE(cloud_gets(player, 7));
+}
+
+TEST_F(HttpBackendTest, AWriteLeftOverFromOneSignInDoesNotLandInTheNext) {
+  OnlinePlayer player(backend.settings(), 1);
+  player.through_browser("google_login");
+  ASSERT_TRUE(cloud_gets(player, 1));
+
+  backend.inject(Fault::hanging, "/db/users");
+  std::optional<Outcome> queued;
+  player.platform().database->set(kCloudCopy, R"({"ruby":2})", [](const Outcome&) {});
+  player.platform().database->set(kCloudCopy, R"({"ruby":3})", [&](const Outcome& outcome) { queued = outcome; });
+  player.tap("logout");
+  player.tap("google_login");
+  ASSERT_TRUE(player.await([&] { return player.user() != nullptr; }));
+  backend.inject(Fault::none);
+  ASSERT_TRUE(player.await([&] { return queued.has_value(); }));
+  EXPECT_NE(cloud_rubies(), 3);
 }
 
 TEST_F(HttpBackendTest, TimeRemoteValuesAndSeasonsComeFromTheBackend) {
@@ -152,6 +174,11 @@ TEST_F(HttpBackendTest, TimeRemoteValuesAndSeasonsComeFromTheBackend) {
   backend.set_node("season/77", R"({"season":77,"target":[1,2,19]})");
   player.game().lobby().show_boss_chalenge();
   EXPECT_TRUE(player.await([&] { return player.shows("boss_chalenge_popup"); }));
+}
+
+TEST(HttpBackend, AnEndlesslyNestedAnswerIsMalformed) {
+  const std::string nested = std::string(1 << 20, '[') + std::string(1 << 20, ']');
+  EXPECT_EQ(answers::text(answers::parse(R"({"error":)" + nested + "}"), "/error"), "");
 }
 
 TEST(HttpBackend, PlainHttpGoesOnlyToThisMachine) {

@@ -60,9 +60,8 @@ TEST_F(DataManagerTest, ACloudCopyFromANewerVersionIsStoredWithItsUnknownItems) 
 }
 
 TEST_F(DataManagerTest, AFirstStartTakesTheSystemLanguageAndLabelsFollowEveryChange) {
-  std::filesystem::remove(assets.path + "/lang");
-  assets.write("lang/ko.json", R"({"ui_obj":["안녕"]})");
-  assets.write("lang/en.json", R"({"ui_obj":["Hello"]})");
+  data.lan_so[6].uILanguageData = {.ui_obj = {"안녕"}};
+  data.lan_so[1].uILanguageData = {.ui_obj = {"Hello"}};
   std::string label;
   data.bind_label({TextList::ui_obj, 0}, [&](const std::string& text) { label = text; });
   data.LoadStaticData();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/design_check.h"
 #include "data/record_json.h"
 #include "data/safe_records.h"
 #include "support/small_assets.h"
@@ -25,7 +26,8 @@ TEST(SaveRecord, AValidRecordComesBackUnchanged) {
   record.player1_data.event_buff_list = {{ITEM_OPTION_ID::HP, -5}};
   record.seasonList = {{77, {0, 7, 19}, {true}, {61.5f}}};
   const std::string text = to_json_text(record);
-  EXPECT_THAT(text, testing::StartsWith(R"({"user_id":"","player1_data":{"exp":0,"survival_score":0,"current_hp":0.3,)"));
+  EXPECT_THAT(text,
+              testing::StartsWith(R"({"user_id":"","player1_data":{"exp":0,"survival_score":0,"current_hp":0.3,)"));
   EXPECT_THAT(text, HasSubstr(R"("datachip":9007199254740993,"ruby":10,)"));
   EXPECT_EQ(to_json_text(read_safely(text)), text);
 }
@@ -50,7 +52,8 @@ TEST(SaveRecord, OutOfRangeValuesAreMadeSafe) {
     "player1_data":{"chipset_level":[9],"artifact_list":[24,3]}})");
   EXPECT_EQ(record.ruby, INT32_MAX);
   EXPECT_THAT(record.current_chipsets(), ElementsAre(0, kNone, kNone, 20, 1, 2, 3, 4, 5, 6, 7));
-  EXPECT_EQ(std::tuple(record.chipset_grade[0], record.chipset_grade[1], record.chipset_grade[20]), std::tuple(4, 0, 0));
+  EXPECT_EQ(std::tuple(record.chipset_grade[0], record.chipset_grade[1], record.chipset_grade[20]),
+            std::tuple(4, 0, 0));
   EXPECT_EQ(record.chipset_plus[0], kMaxPlus);
   EXPECT_EQ(std::pair(record.chipset_extra[0], record.chipset_extra[1]), std::pair(kNone, 34));
   EXPECT_EQ(record.stat_level[0], 10);
@@ -84,9 +87,19 @@ TEST(RunRecord, ACheckpointSharesOnlyThePerChipsetArrays) {
   EXPECT_EQ(Player1Data().chipset_level[3], 0);
 }
 
-TEST(DesignData, AWrongTypeNamesTheFileAndTheField) {
+TEST(DesignData, AFaultNamesTheFileAndTheField) {
+  const auto names = [](const char* field) { return testing::ThrowsMessage<ContentError>(HasSubstr(field)); };
   EXPECT_THAT([] { from_json_text<DataSO>(R"({"chipsets":[{},{"level_data":[{"value1":1.5}]}]})", "design.json"); },
-              testing::ThrowsMessage<ContentError>(HasSubstr("design.json: chipsets[1].level_data[0].value1:")));
+              names("design.json: chipsets[1].level_data[0].value1:"));
+
+  SmallAssets assets;
+  const std::string file = assets.path + "/" + kDesignFile;
+  DataSO design = read_asset<DataSO>(file);
+  design.chipsets[3].level_data.pop_back();
+  EXPECT_THAT([&] { check_design(design); }, names("design.json: chipsets[3].level_data:"));
+
+  assets.write(kDesignFile, R"({"artifacts":[]})");
+  EXPECT_THAT([&] { read_asset<DataSO>(file); }, names("design.json: bosses: is missing"));
 }
 
 TEST(Season, NeedsThreeTargetsNoneNegative) {

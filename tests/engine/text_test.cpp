@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/text/world_text.h"
+#include "support/frames.h"
 
 namespace dz {
 namespace {
@@ -88,7 +89,7 @@ TEST_F(TextTest, FloatingNumbersAreBoundedAndRunOnGameTime) {
   EXPECT_LT(most, 200);
   for (const float scale : {0.f, 1.f}) {
     scene_.time().scale = scale;
-    for (int frame = 0; frame < 60; ++frame) scene_.step(1 / 60.f);
+    play(scene_, 1);
     EXPECT_EQ(numbers.count(), scale == 0 ? most : 0);
   }
 }

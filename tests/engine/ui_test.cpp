@@ -4,6 +4,7 @@
 #include "engine/ui/inspect.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/widgets.h"
+#include "support/frames.h"
 
 namespace dz {
 namespace {
@@ -17,9 +18,7 @@ class UiTest : public testing::Test {
  protected:
   UiTest() { scene_.time().scale = 0; }
 
-  void run(int frames = 1) {
-    while (frames-- > 0) scene_.step(1 / 60.f);
-  }
+  void run(int frames = 1) { play(scene_, static_cast<float>(frames) * kFrame); }
   void touch(TouchEvent::Kind kind, Vec2 point, int finger = 0) {
     scene_.input().post({kind, finger, point});
     run();

@@ -182,7 +182,7 @@ TEST_F(EquipmentTest, WhatIsGrownAndPlacedGoesIntoTheNextBattle) {
   lobby().show_run_chipset_detail(0);
   driver.frame();
   EXPECT_THAT(driver.texts(), Contains("Damage 52.5"));
-  EXPECT_THAT(driver.controls(), ElementsAre("hide_chipset_detail"));
+  EXPECT_THAT(driver.controls(), ElementsAre("hide_chipset_detail", "close"));
 }
 
 }  // namespace

@@ -46,6 +46,15 @@ TEST(KeyValueStore, SetsADamagedFileAsideAndUsesThePreviousSave) {
   }
 }
 
+TEST(KeyValueStore, SetsAsideWhatCannotEvenBeOpened) {
+  TempDir dir;
+  store_in_turn(dir, {"good 1", "good 2"});
+  std::filesystem::remove(dir.path + "/save.db");
+  dir.write("save.db/stranger", "kept");
+  EXPECT_EQ(KeyValueStore(dir.path).load_readable("key", readable), "good 1");
+  EXPECT_EQ(read_file(dir.path + "/save.db.unreadable-1/stranger"), "kept");
+}
+
 TEST(KeyValueStore, OpensOnAFullDiskAndKeepsWhatItHad) {
   TempDir dir;
   store_in_turn(dir, {"good 1", "bad"});

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/scene/scene.h"
+#include "support/frames.h"
 
 namespace dz {
 
@@ -11,9 +11,7 @@ class SceneFixture : public testing::Test {
  protected:
   static constexpr float kFrame = 0.01f;
 
-  void run_for(float time) {
-    for (int frame = 0; frame < to_int(time / kFrame + 0.5f); ++frame) scene.step(kFrame);
-  }
+  void run_for(float time) { play(scene, time, kFrame); }
   void touch(TouchEvent::Kind kind, Vec2 position, int finger = 0) {
     scene.input().post({kind, finger, position});
     run_for(kFrame);

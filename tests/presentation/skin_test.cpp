@@ -14,13 +14,12 @@ namespace {
 
 TEST(Skin, CaptionsFollowTheLanguageUntilTheyAreGivenAnotherText) {
   SmallAssets assets;
-  std::filesystem::remove(assets.path + "/lang");
-  assets.write("lang/en.json", R"({"ui_obj":["Hello"]})");
-  assets.write("lang/ko.json", R"({"ui_obj":["안녕"]})");
   KeyValueStore store{assets.path + "/data"};
   HeadlessDevice device{{.system_language = "en_GB"}};
   Scene scene;
   DataManager data{store, device, scene.random(), assets.path};
+  data.lan_so[1].uILanguageData = {.ui_obj = {"Hello"}};
+  data.lan_so[6].uILanguageData = {.ui_obj = {"안녕"}};
   Ui& ui = scene.root().add_child().add<Ui>();
   ui.node().add<Skin>(data);
 

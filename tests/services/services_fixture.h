@@ -7,6 +7,7 @@
 #include "platform/headless_device.h"
 #include "platform/platform.h"
 #include "services/services.h"
+#include "support/frames.h"
 #include "support/small_assets.h"
 
 namespace dz {
@@ -32,11 +33,7 @@ struct Launch {
   }
 
   void run(float seconds = 0.5f) {
-    constexpr float kFrame = 1.f / 32;
-    for (float time = 0; time < seconds; time += kFrame) {
-      platform.poll();
-      scene.step(kFrame);
-    }
+    play(scene, seconds, 1.f / 32, [this] { platform.poll(); });
   }
 
   std::string user_id() const { return services.firebase.current_user() ? services.firebase.current_user()->id : ""; }

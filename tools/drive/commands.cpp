@@ -135,6 +135,7 @@ Json Commands::state() {
           {"level", battle._player1 ? battle.getLevel() : 0},
           {"monsters", battle.spawner().spawned_enemy.size()},
           {"run", battle._player1 ? as_json(battle._player1->p1_data) : Json()},
+          {"quit", driver_.device().quit_requested()},
           {"hash", std::to_string(driver_.hash())}};
 }
 
@@ -145,6 +146,8 @@ Json Commands::part(const std::string& name) {
   if (name == "controls") return driver_.controls();
   if (name == "texts") return driver_.texts();
   if (name == "clipped") return driver_.clipped();
+  if (name == "links") return driver_.device().opened_urls;
+  if (name == "clipboard") return driver_.device().clipboard;
   if (name == "panels") return driver_.panels();
   if (name == "stored") {
     const std::optional<std::string> text = driver_.platform().store.load(kSaveKey);

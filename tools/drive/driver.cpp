@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "battle/actors/player1.h"
 #include "battle/enemies/enemy_spawner.h"
@@ -90,6 +91,9 @@ void Driver::relaunch_by_link(std::string link) {
 }
 
 void Driver::frame() {
+  if (device_->quit_requested()) return;
+  // A real server cannot be hurried.
+  if (platform_->awaits_server()) std::this_thread::sleep_for(std::chrono::duration<float>(kFrame));
   device_->advance(1.0 / 60);
   if (stick_) hold_stick();
   game_->step(kFrame);
@@ -116,6 +120,7 @@ bool Driver::shows(std::string_view panel) { return contains(panels(), panel); }
 std::optional<std::string> Driver::alert() { return game_->lobby().shown_alert(); }
 
 Vec2 Driver::where(std::string_view control) {
+  if (device_->quit_requested()) throw DriveError("the game has quit");
   if (game_->in_background()) throw DriveError("the app is in the background");
   const std::optional<Vec2> point = inspect::reach(game_->ui(), control);
   if (!point) throw DriveError(std::string(control) + " is hidden, covered or disabled");

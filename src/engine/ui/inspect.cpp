@@ -67,8 +67,9 @@ bool pushed_out(const Ui& ui, const Label& label) {
 std::vector<std::string> controls(Ui& ui) {
   std::vector<std::string> names;
   for (const Button* button : shown<Button>(ui)) {
-    if (std::ranges::count(names, button->control) == 0 && scroll_and_find(ui, *button, false)) {
-      names.push_back(button->control);
+    if (!scroll_and_find(ui, *button, false)) continue;
+    for (const std::string& name : {button->control, button->alias}) {
+      if (!name.empty() && std::ranges::count(names, name) == 0) names.push_back(name);
     }
   }
   return names;
@@ -76,7 +77,7 @@ std::vector<std::string> controls(Ui& ui) {
 
 std::optional<Vec2> reach(Ui& ui, std::string_view control) {
   for (const Button* button : shown<Button>(ui)) {
-    if (button->control != control) continue;
+    if (control.empty() || (button->control != control && button->alias != control)) continue;
     if (const auto point = scroll_and_find(ui, *button, true)) return point;
   }
   return std::nullopt;

@@ -97,6 +97,8 @@ class Button : public Chained<Button> {
 
   /// The operation bound to it, such as `playGame` or `bot_btn_event(3)`; tools press it by this name.
   std::string control;
+  /// A second name that tools may press it by, such as `close` for a close button that has an operation of its own.
+  std::string alias;
   std::function<void()> on_tap;
   /// While false it looks dull and swallows touches.
   bool interactable = true;

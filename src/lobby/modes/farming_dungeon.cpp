@@ -29,7 +29,7 @@ FarmingDungeon::FarmingDungeon(TalvornManager& lobby)
   farming_battery_text = energy.amount;
 
   for (int level = 0; level < count_of(game_.rules().farming_items); ++level) {
-    LevelRow& row = levels_.emplace_back(body, "icon_farming");
+    LevelRow& row = farming_dungeon_list_tr.emplace_back(body, "icon_farming");
     skin::icon_button(*row.root, skin::control("show_getable_farming_dungeon", level), "ui_info",
                       [this, level] { show_getable_farming_dungeon(level); });
     const skin::PriceButton play = skin::price_button(*row.root, skin::control("play_farming_dungeon", level), {},
@@ -47,8 +47,8 @@ void FarmingDungeon::show_farming_dungeon_panel() {
 
 void FarmingDungeon::refresh_farming_dungeon_panel() {
   farming_battery_text->set_text(format("{0}/50", game_.save().battery));
-  for (int level = 0; level < count_of(levels_); ++level) {
-    levels_[level].refresh(game_, game_.text(Text::farming_level, level + 1), opening_chapter(level));
+  for (int level = 0; level < count_of(farming_dungeon_list_tr); ++level) {
+    farming_dungeon_list_tr[level].refresh(game_, game_.text(Text::farming_level, level + 1), opening_chapter(level));
   }
 }
 

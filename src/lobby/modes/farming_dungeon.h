@@ -26,7 +26,7 @@ class FarmingDungeon {
   skin::Popup farming_dungeon_panel;
   skin::Popup farming_list_panel;
   Label* farming_battery_text;
-  std::vector<LevelRow> levels_;
+  std::vector<LevelRow> farming_dungeon_list_tr;
 };
 
 }  // namespace dz

@@ -15,13 +15,15 @@ GemMine::GemMine(TalvornManager& lobby, DailyBonus& bonus)
       bonus_(bonus),
       daily_gem_mine_panel(skin::page(game_.layers.lobby, "daily_gem_mine_panel", Text::gem_mine_title)),
       limit_(*mode_card(*daily_gem_mine_panel.body, "card_gemmine", 260).foot) {
+  daily_gem_mine_panel.close->bind("hide_daily_gem_mine", [this] { hide_daily_gem_mine(); });
   Widget& body = *daily_gem_mine_panel.body;
   bonus.add_card(body);
   for (int level = 0; level < count_of(game_.rules().daily_gem_mine_open_chapter); ++level) {
-    LevelRow& row = levels_.emplace_back(body, "icon_gemmine");
-    row.play = skin::primary(*row.root, skin::control("play_daily_gem_mine", level), Text::enter_mine, [this, level] {
-                 play_daily_gem_mine(level);
-               }).width(190).ptr();
+    LevelRow& row = daily_gem_mine_list_tr.emplace_back(body, "icon_gemmine");
+    row.play = skin::primary(*row.root, skin::control("play_daily_gem_mine", level), Text::enter_mine,
+                             [this, level] { play_daily_gem_mine(level); })
+                   .width(190)
+                   .ptr();
     row.finish();
   }
 }
@@ -36,9 +38,9 @@ void GemMine::show_daily_gem_mine() {
 void GemMine::refresh_daily_gem_mine() {
   lobby_.rewards().check_reward_getable_alert();
   limit_.refresh(game_, max_daily_gem_cnt - game_.save().login_cnt);
-  for (int level = 0; level < count_of(levels_); ++level) {
-    levels_[level].refresh(game_, game_.text(Text::gem_mine_level, level + 1),
-                           game_.rules().daily_gem_mine_open_chapter[level]);
+  for (int level = 0; level < count_of(daily_gem_mine_list_tr); ++level) {
+    daily_gem_mine_list_tr[level].refresh(game_, game_.text(Text::gem_mine_level, level + 1),
+                                          game_.rules().daily_gem_mine_open_chapter[level]);
   }
 }
 

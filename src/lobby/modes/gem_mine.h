@@ -25,7 +25,7 @@ class GemMine {
   DailyBonus& bonus_;
   skin::Popup daily_gem_mine_panel;
   DayLimit limit_;
-  std::vector<LevelRow> levels_;
+  std::vector<LevelRow> daily_gem_mine_list_tr;
 };
 
 }  // namespace dz

@@ -25,6 +25,7 @@ Survival::Survival(TalvornManager& lobby, DailyBonus& bonus)
       limit_(*survival_panel.body),
       best_score_(skin::heading(*card_.foot).tinted(skin::kGold).ptr()),
       leaderboard_panel(skin::popup(game_.layers.lobby, "leaderboard_panel", Text::leaderboard_title)) {
+  survival_panel.close->bind("hide_survival", [this] { hide_survival(); });
   skin::image(*card_.picture, "icon_survival", 240).at(kCentre, {0, 40}).idles(Idle::bob);
   skin::body(*card_.foot, Text::survival_rules).font_size(24);
   Box& extras = skin::row(*survival_panel.body);

@@ -80,7 +80,7 @@ class LocalIdentity : public GoogleSignIn, public AppleSignIn {
   explicit LocalIdentity(Network& network) : network_(network) {}
 
   void sign_in(Reply<std::string> reply) override { answer(reply, kPlayerName); }
-  void resume(Reply<std::string>) override {}
+  bool resume(Reply<std::string>) override { return false; }
   void id_token(Reply<std::string> reply) override { answer(reply, kToken); }
   void login(const std::string&, Reply<std::string> reply) override { answer(reply, kToken); }
 

@@ -11,8 +11,15 @@ using Clock = std::chrono::steady_clock;
 
 inline constexpr char kMalformed[] = "the server's answer is malformed";
 
-/// A text that is not JSON reads as a value with nothing in it.
-inline Json parse(const std::string& text) { return Json::parse(text, nullptr, false); }
+/// A text that is not JSON, or is nested so deeply that copying it could overflow the stack, reads as a discarded
+/// value, which has nothing in it.
+inline Json parse(const std::string& text) {
+  constexpr int kMaxDepth = 32;
+  bool too_deep = false;
+  const auto keep = [&](int depth, Json::parse_event_t, Json&) { return !(too_deep |= depth > kMaxDepth); };
+  Json value = Json::parse(text, keep, false);
+  return too_deep ? Json(Json::value_t::discarded) : value;
+}
 
 inline std::string write(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 

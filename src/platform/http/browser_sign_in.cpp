@@ -16,7 +16,7 @@ constexpr char kAttemptSecret[] = "google-attempt";
 constexpr char kRedirectPath[] = "/oauth2/google";
 constexpr std::chrono::minutes kPatience(5);
 /// What a provider answers to a refresh token that will never work again.
-constexpr char kRevoked[] = "invalid_grant";
+constexpr std::string_view kRevocations[] = {"invalid_grant", "invalid_client", "unauthorized_client"};
 
 std::string unguessable() { return base64url_encode(random_bytes(32)); }
 
@@ -47,7 +47,8 @@ void BrowserSignIn::id_token(Reply<std::string> reply) {
 
 void BrowserSignIn::open_browser(Reply<std::string> reply) {
   cancel();
-  Attempt& attempt = attempt_.emplace(Attempt{unguessable(), unguessable(), {}, reply, answers::Clock::now() + kPatience});
+  Attempt& attempt =
+      attempt_.emplace(Attempt{unguessable(), unguessable(), {}, reply, answers::Clock::now() + kPatience});
   if (device_.platform() == PlatformKind::desktop) {
     listener_ = std::make_unique<RedirectListener>(kRedirectPath, attempt.state);
     attempt.redirect_uri = listener_->redirect_uri();
@@ -56,25 +57,23 @@ void BrowserSignIn::open_browser(Reply<std::string> reply) {
     secrets_.store(kAttemptSecret, answers::write({attempt.state, attempt.verifier, attempt.redirect_uri}));
   }
 
-  const Form request{{"client_id", settings_.client_id},
-                     {"redirect_uri", attempt.redirect_uri},
-                     {"response_type", "code"},
-                     {"scope", "openid profile"},
-                     {"state", attempt.state},
-                     {"code_challenge", base64url_encode(sha256(attempt.verifier))},
+  const Form request{{"client_id", settings_.client_id}, {"redirect_uri", attempt.redirect_uri},
+                     {"response_type", "code"},          {"scope", "openid profile"},
+                     {"state", attempt.state},           {"code_challenge", base64url_encode(sha256(attempt.verifier))},
                      {"code_challenge_method", "S256"}};
   if (attempt.redirect_uri.empty() || !device_.open_url(settings_.authorization_url + "?" + form_encode(request))) {
     give_up("the browser cannot be opened");
   }
 }
 
-void BrowserSignIn::resume(Reply<std::string> reply) {
+bool BrowserSignIn::resume(Reply<std::string> reply) {
   const std::optional<std::string> link = device_.take_link();
-  if (!link) return;
+  if (!link) return false;
   const Json kept = answers::parse(secrets_.load(kAttemptSecret));
-  if (text(kept, "/0").empty() || query_of(*link)["state"] != text(kept, "/0")) return;
+  if (text(kept, "/0").empty() || query_of(*link)["state"] != text(kept, "/0")) return false;
   attempt_ = {text(kept, "/0"), text(kept, "/1"), text(kept, "/2"), std::move(reply)};
   redeem(*link);
+  return true;
 }
 
 void BrowserSignIn::poll() {
@@ -93,7 +92,9 @@ void BrowserSignIn::redeem(const std::string& redirect) {
                   {"code", code},
                   {"code_verifier", attempt.verifier},
                   {"redirect_uri", attempt.redirect_uri}},
-                 [this, reply = attempt.reply](const Outcome& outcome) { reply({outcome, user_name()}); });
+                 [this, reply = attempt.reply](const Outcome& outcome) {
+                   reply({outcome, user_name()});
+                 });
 }
 
 void BrowserSignIn::give_up(const std::string& error) {
@@ -108,19 +109,20 @@ BrowserSignIn::Attempt BrowserSignIn::end_attempt() {
 void BrowserSignIn::request_tokens(Form grant, Done done) {
   grant["client_id"] = settings_.client_id;
   if (!settings_.client_secret.empty()) grant["client_secret"] = settings_.client_secret;
-  http_.send({"POST", settings_.token_url, form_encode(grant), {kFormBody}}, [this, done](const HttpResponse& response) {
-    const Json answer = answers::parse(response.body);
-    if (text(answer, "/error") == kRevoked) {
-      refresh_token_.clear();
-      secrets_.erase(kLoginSecret);
-    }
-    if (!response.ok()) return done(response);
-    if (const std::string next = text(answer, "/refresh_token"); !next.empty()) {
-      secrets_.store(kLoginSecret, refresh_token_ = next);
-    }
-    id_token_ = answers::Token::lasting(text(answer, "/id_token"), text(answer, "/expires_in"));
-    done({id_token_.fresh() ? "" : answers::kMalformed});
-  });
+  http_.send({"POST", settings_.token_url, form_encode(grant), {kFormBody}},
+             [this, done](const HttpResponse& response) {
+               const Json answer = answers::parse(response.body);
+               if (std::ranges::count(kRevocations, text(answer, "/error")) > 0) {
+                 refresh_token_.clear();
+                 secrets_.erase(kLoginSecret);
+               }
+               if (!response.ok()) return done(response);
+               if (const std::string next = text(answer, "/refresh_token"); !next.empty()) {
+                 secrets_.store(kLoginSecret, refresh_token_ = next);
+               }
+               id_token_ = answers::Token::lasting(text(answer, "/id_token"), text(answer, "/expires_in"));
+               done({id_token_.fresh() ? "" : answers::kMalformed});
+             });
 }
 
 // Only for a greeting: it is the backend that verifies the token.

@@ -19,7 +19,7 @@ class BrowserSignIn final : public GoogleSignIn {
   BrowserSignIn(const OAuthSettings& settings, Device& device, HttpClient& http, Network& network, Secrets& secrets);
 
   void sign_in(Reply<std::string> reply) override;
-  void resume(Reply<std::string> reply) override;
+  bool resume(Reply<std::string> reply) override;
   void id_token(Reply<std::string> reply) override;
   void cancel() override { give_up("canceled"); }
 

@@ -16,6 +16,7 @@ class HttpBackend {
   HttpBackend(Platform& platform, Network& network, TextTable& table, const std::string& data_dir);
 
   void poll();
+  bool busy() const { return http_.busy(); }
 
  private:
   HttpClient http_;

@@ -45,7 +45,9 @@ HttpClient::HttpClient(Network& network, float timeout_seconds) : network_(netwo
 }
 
 HttpClient::~HttpClient() {
-  const auto drop = [this](const Transfer& transfer) { return curl_multi_remove_handle(multi_, transfer.handle) == CURLM_OK; };
+  const auto drop = [this](const Transfer& transfer) {
+    return curl_multi_remove_handle(multi_, transfer.handle) == CURLM_OK;
+  };
   transfers_.remove_if([&](const Transfer& transfer) { return transfer.request.method != "PUT" && drop(transfer); });
   const auto deadline = std::chrono::steady_clock::now() + kLastWritesPatience;
   for (int running = 0; curl_multi_perform(multi_, &running) == CURLM_OK && running > 0;) {
@@ -75,11 +77,14 @@ void HttpClient::send(HttpRequest request, Handler handler) {
   set(CURLOPT_WRITEDATA, &transfer.answer);
   set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(to_int(timeout_seconds_ * 1000), 1)));
   set(CURLOPT_NOSIGNAL, 1L);
+  set(CURLOPT_QUICK_EXIT, 1L);  // Otherwise a time-out waits, in the frame, for a name look-up that hangs.
   set(CURLOPT_ACCEPT_ENCODING, "");
   // Plain http must not leave the machine, not even through a proxy. Redirects are not followed.
   if (!transfer.request.url.starts_with("https:")) set(CURLOPT_PROXY, "");
   curl_multi_add_handle(multi_, transfer.handle);
 }
+
+bool HttpClient::busy() const { return !transfers_.empty(); }
 
 void HttpClient::poll() {
   if (transfers_.empty()) return;
@@ -101,7 +106,9 @@ void HttpClient::finish(void* handle, int code) {
   } else if (code != CURLE_OK) {
     response.error = curl_easy_strerror(static_cast<CURLcode>(code));
   } else {
-    response = {{status / 100 == 2 ? "" : "HTTP " + std::to_string(status)}, static_cast<int>(status), std::move(transfer->answer)};
+    response = {{status / 100 == 2 ? "" : "HTTP " + std::to_string(status)},
+                static_cast<int>(status),
+                std::move(transfer->answer)};
   }
   network_.post([handler = std::move(transfer->handler), response = std::move(response)] { handler(response); });
   curl_multi_remove_handle(multi_, handle);

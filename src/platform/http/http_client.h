@@ -41,6 +41,7 @@ class HttpClient {
   void send(HttpRequest request, Handler handler);
   /// Moves the transfers on, and posts those that have ended to the network.
   void poll();
+  bool busy() const;
 
  private:
   struct Transfer;

@@ -14,11 +14,8 @@ using answers::Token;
 constexpr char kSessionSecret[] = "session";
 constexpr char kUserChanged[] = "the signed-in account has changed";
 /// What the backend answers to a refresh token that will never work again.
-constexpr std::string_view kRevocations[] = {"TOKEN_EXPIRED", "USER_DISABLED", "USER_NOT_FOUND", "INVALID_REFRESH_TOKEN"};
-
-const char* id_of(Provider provider) {
-  return provider == Provider::google ? "google.com" : provider == Provider::apple ? "apple.com" : "other";
-}
+constexpr std::string_view kRevocations[] = {"TOKEN_EXPIRED", "USER_DISABLED", "USER_NOT_FOUND",
+                                             "INVALID_REFRESH_TOKEN"};
 
 /// From the backend's description of an account, which is also how a session is kept.
 User read_user(const Json& account) {
@@ -26,7 +23,7 @@ User read_user(const Json& account) {
   for (const Json& entry : answers::at(account, "/providerUserInfo")) {
     Provider& provider = user.providers.emplace_back(Provider::other);
     for (const Provider known : {Provider::google, Provider::apple}) {
-      if (text(entry, "/providerId") == id_of(known)) provider = known;
+      if (text(entry, "/providerId") == provider_id(known)) provider = known;
     }
   }
   return user;
@@ -55,7 +52,7 @@ void RestAuth::call(const char* operation, const Json& arguments, HttpClient::Ha
 }
 
 void RestAuth::exchange(const Credential& credential, bool may_create, Reply<Session> reply) {
-  Form proof{{"id_token", credential.id_token}, {"providerId", id_of(credential.provider)}};
+  Form proof{{"id_token", credential.id_token}, {"providerId", provider_id(credential.provider)}};
   if (!credential.raw_nonce.empty()) proof["nonce"] = credential.raw_nonce;
   const Json arguments{{"postBody", form_encode(proof)},
                        {"requestUri", "http://localhost"},
@@ -154,7 +151,8 @@ void RestAuth::keep_session() {
   if (!confirmed_) return;
   const User& user = session_->user;
   Json kept{{"localId", user.id}, {"displayName", user.display_name}, {"refreshToken", session_->refresh_token}};
-  for (const Provider provider : user.providers) kept["providerUserInfo"].push_back({{"providerId", id_of(provider)}});
+  for (const Provider provider : user.providers)
+    kept["providerUserInfo"].push_back({{"providerId", provider_id(provider)}});
   secrets_.store(kSessionSecret, answers::write(kept));
 }
 

@@ -25,8 +25,11 @@ class RestAuth final : public Auth {
   void delete_user(Done done) override;
   void sign_out() override { change_session({}); }
 
-  /// The current user's ID token, refreshed if it must be; an empty one for a guest. Fails if the user changes meanwhile.
+  /// The current user's ID token, refreshed if it must be; an empty one for a guest. Fails if the user changes
+  /// meanwhile.
   void with_token(Reply<std::string> reply);
+  /// Changes with every sign-in and sign-out.
+  int generation() const { return generation_; }
   /// The backend refused the token: the next one asked for is a new one.
   void distrust_token();
 

@@ -16,7 +16,7 @@ std::string encode_path(std::string_view path) {
 }  // namespace
 
 void RestDatabase::get(const std::string& path, Reply<std::optional<std::string>> reply) {
-  request("GET", path, {}, true, [reply](const HttpResponse& response) {
+  request("GET", path, {}, auth_.generation(), true, [reply](const HttpResponse& response) {
     if (!response.ok()) return reply({response});
     const answers::Json node = answers::parse(response.body);
     if (node.is_discarded()) return reply({{answers::kMalformed}});
@@ -27,6 +27,7 @@ void RestDatabase::get(const std::string& path, Reply<std::optional<std::string>
 void RestDatabase::set(const std::string& path, const std::string& json, Done done) {
   const auto [entry, idle] = next_writes_.try_emplace(path);
   entry->second.json = json;
+  entry->second.generation = auth_.generation();
   entry->second.waiting.push_back(std::move(done));
   if (idle) write_next(path);
 }
@@ -37,15 +38,16 @@ void RestDatabase::write_next(const std::string& path) {
     next_writes_.erase(path);
     return;
   }
-  request(write.json.empty() ? "DELETE" : "PUT", path, write.json, true,
+  request(write.json.empty() ? "DELETE" : "PUT", path, write.json, write.generation, true,
           [this, path, waiting = std::move(write.waiting)](const HttpResponse& response) {
             for (const Done& done : waiting) done(response);
             write_next(path);
           });
 }
 
-void RestDatabase::request(const char* method, const std::string& path, const std::string& json, bool may_retry,
-                           HttpClient::Handler handler) {
+void RestDatabase::request(const char* method, const std::string& path, const std::string& json, int generation,
+                           bool may_retry, HttpClient::Handler handler) {
+  if (generation != auth_.generation()) return handler({{"the signed-in account has changed"}});
   auth_.with_token([=, this](const Result<std::string>& token) {
     if (!token.ok()) return handler({token});
     const bool guest = token.value.empty();
@@ -53,7 +55,7 @@ void RestDatabase::request(const char* method, const std::string& path, const st
     http_.send({method, url, json, {kJsonBody}}, [=, this](const HttpResponse& response) {
       if (response.status != kUnauthorized || guest || !may_retry) return handler(response);
       auth_.distrust_token();
-      request(method, path, json, false, handler);
+      request(method, path, json, generation, false, handler);
     });
   });
 }

@@ -23,10 +23,12 @@ class RestDatabase final : public Database {
   struct Write {
     std::string json;
     std::vector<Done> waiting;
+    int generation = 0;
   };
 
   void write_next(const std::string& path);
-  void request(const char* method, const std::string& path, const std::string& json, bool may_retry,
+  /// Fails once the sign-in of that `generation` is over: a late write must not land in the middle of the next one.
+  void request(const char* method, const std::string& path, const std::string& json, int generation, bool may_retry,
                HttpClient::Handler handler);
 
   std::string url_;

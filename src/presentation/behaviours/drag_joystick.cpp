@@ -24,13 +24,20 @@ float DragJoystick::Vertical() const {
 float DragJoystick::degrees_from_up() const { return std::abs(angle_of({input.y, input.x})); }
 
 float DragJoystick::snapped(float value, bool along_other_axis) const {
-  if (value == 0 || (axisOptions == Axes::both && along_other_axis)) return 0;
+  if (value == 0 || (axisOptions == AxisOptions::both && along_other_axis)) return 0;
   return std::copysign(1.f, value);
 }
 
+Vec2 DragJoystick::ScreenPointToAnchoredPosition(Vec2 screenPosition) const {
+  const Rect baseRect = screen_rect();
+  if (baseRect.size().x <= 0 || baseRect.size().y <= 0) return {0, 0};
+  return ((screenPosition - baseRect.centre()) / baseRect.size() - background.layout().anchor.value_or(kCentre)) *
+         extent();
+}
+
 void DragJoystick::FormatInput() {
-  if (axisOptions == Axes::horizontal) input.y = 0;
-  if (axisOptions == Axes::vertical) input.x = 0;
+  if (axisOptions == AxisOptions::horizontal) input.y = 0;
+  if (axisOptions == AxisOptions::vertical) input.x = 0;
 }
 
 void DragJoystick::press(Vec2 point) {

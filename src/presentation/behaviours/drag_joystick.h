@@ -9,7 +9,7 @@ namespace dz {
 /// and give that and the `handle` their pictures.
 class DragJoystick : public Chained<DragJoystick> {
  public:
-  enum class Axes { both, horizontal, vertical };
+  enum class AxisOptions { both, horizontal, vertical };
 
   explicit DragJoystick(Node& node);
 
@@ -23,11 +23,14 @@ class DragJoystick : public Chained<DragJoystick> {
   float DeadZone() const { return deadZone; }
   void set_DeadZone(float zone) { deadZone = std::abs(zone); }
 
+  /// Where a point of the screen is, measured from the anchor of `background`.
+  Vec2 ScreenPointToAnchoredPosition(Vec2 screenPosition) const;
+
   Box& background;
   Box& handle;
   /// Its boolean "isControl" is set while a finger holds the stick.
   Ref<Animator> fisherAnim;
-  Axes axisOptions = Axes::both;
+  AxisOptions axisOptions = AxisOptions::both;
   bool snapX = false;
   bool snapY = false;
 

@@ -12,6 +12,10 @@ TimeLeftGauge alpha_gauge(Image& image) {
   return [&image](float share) { image.color = kWhite.with_alpha(share); };
 }
 
+TimeLeftGauge image_gauge(Image& myImage, int type_num) {
+  return type_num == 1 ? fill_gauge(myImage) : type_num == 2 ? alpha_gauge(myImage) : nullptr;
+}
+
 void AutoClickTimer::on_enable() {
   did_flag = false;
   c_timer = target_timer;

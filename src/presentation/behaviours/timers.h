@@ -11,6 +11,8 @@ class Image;
 using TimeLeftGauge = std::function<void(float share)>;
 TimeLeftGauge fill_gauge(Image& image);
 TimeLeftGauge alpha_gauge(Image& image);
+/// By number: 1 is the fill, 2 the alpha, and any other shows nothing.
+TimeLeftGauge image_gauge(Image& myImage, int type_num);
 
 /// Presses a button for the player: fires once a showing, `target_timer` seconds after its node is shown.
 class AutoClickTimer : public Component {

@@ -1,0 +1,95 @@
+#include <map>
+
+#include "lobby/boss_challenge.h"
+#include "lobby/quests.h"
+#include "lobby/rewards.h"
+#include "support/game_fixture.h"
+
+namespace dz {
+namespace {
+
+class Claims : public GameTest {
+ protected:
+  /// The rubies that two calls in one frame bring.
+  int twice(const std::function<void()>& claim) {
+    const int before = save().ruby;
+    claim();
+    claim();
+    return save().ruby - before;
+  }
+  GameInform& rules() { return design().gameInform; }
+};
+
+TEST_F(Claims, RewardsPayOnlyWhenDueAndOnlyOnce) {
+  Rewards& rewards = lobby().rewards();
+  rules().daily_reward_datas[rules().daily_reward_ids[0]].rewards = {{REWARD_ITEM_ID::RUBY, 7}};
+  EXPECT_EQ(twice([&] { rewards.get_daily_reward_ads(0); }), 0);
+  EXPECT_EQ(twice([&] { rewards.get_daily_reward(6); }), 0);
+  EXPECT_EQ(twice([&] { rewards.get_daily_reward(0); }), 7);
+  EXPECT_EQ(twice([&] { rewards.get_daily_reward_ads(0); }), 7);
+
+  constexpr int kKills = ACHIEVE_ID::KILL_ENEMY_CNT;
+  rules().achieve_datas[kKills].reward_datas = {{0, 10, {{REWARD_ITEM_ID::RUBY, 1}}},
+                                                {1, 20, {{REWARD_ITEM_ID::RUBY, 5}}}};
+  for (const auto& [kills, rubies] : {std::pair(9, 0), {10, 1}, {99, 5}, {999, 0}}) {
+    save().achieve_current_cnt[kKills] = kills;
+    EXPECT_EQ(twice([&] { rewards.get_achieve_reward(kKills); }), rubies) << kills;
+  }
+}
+
+TEST_F(Claims, ASeasonPaysOnceForEachClearedTarget) {
+  BossChallenge& challenge = lobby().boss_challenge();
+  challenge.show_boss_chalenge();
+  driver.wait(1);
+  save().seasonList.at(0).clear_sec = {0, 60, 60};
+  const int carbon = save().carbon_count();
+  for (const auto& [tier, rubies] : {std::pair(0, 0), {1, 2000}, {2, 0}}) {
+    EXPECT_EQ(twice([&, tier = tier] { challenge.get_bc_reward(tier); }), rubies);
+  }
+  EXPECT_EQ(save().carbon_count(), carbon + 1);
+}
+
+TEST_F(Claims, AFullPurseDoesNotOverflow) {
+  save().ruby = save().battery = INT32_MAX - 1;
+  for (const int kind : {REWARD_ITEM_ID::RUBY, REWARD_ITEM_ID::BATTERY}) lobby().get_reward({kind, 500});
+  EXPECT_EQ(std::pair(save().ruby, save().battery), std::pair(INT32_MAX, INT32_MAX));
+}
+
+TEST_F(Claims, TheBeginnerLineRunsInOrderAndThenEnds) {
+  const std::map<int, std::function<void()>> chores{
+      {0, [&] { save().stat_level[0] = 1; }},
+      {1, [&] { save().chipset_plus[0] = 1; }},
+      {3, [&] { save().novice_present = 1; }},
+      {4, [&] { save().chipset_grade[0] = 1; }},
+      {6, [&] { save().current_chipsets()[5] = CHIPSET_ID::POISON_GAS_MINE; }},
+      {8, [&] { save().change_drone_cnt = 1; }},
+      {10, [&] { save().drone_plus[0] = 1; }},
+      {12, [&] { save().novice_present = 2; }},
+      {13, [&] { save().drone_grade[0] = 1; }}};
+  std::vector<int> chapters{1, 2, 3, 4, 5, 7, 9, 10, 11, 12, 14, 16};
+  while (chapters.back() < 39) chapters.push_back(std::max(chapters.back() + 1, 18));
+
+  NoviceQuest& line = lobby().novice_quest();
+  auto chapter = chapters.begin();
+  for (int quest = 0; quest < 43; ++quest) {
+    ASSERT_FALSE(line.check_novice_complete()) << quest;
+    chores.contains(quest) ? chores.at(quest)() : void(save().chapter_opened[*chapter++] = 1);
+    ASSERT_EQ(twice([&] { line.get_novice_reward(); }), rules().novice_rewards[quest]) << quest;
+  }
+  driver.restart();
+  driver.wait(1);
+  EXPECT_EQ(save().current_novice_quest, 43);
+  EXPECT_FALSE(driver.can_tap("get_novice_reward"));
+}
+
+TEST_F(Claims, AnEpicQuestNeedsItsChapterClearedAndALabUpgrade) {
+  const auto claim = [&] { lobby().epic_quest().get_epic_reward(); };
+  save().epic_opened = {9, 1};
+  EXPECT_EQ(twice(claim), 0);
+  EXPECT_TRUE(driver.alert());
+  save().stat_level[0] = 1;
+  EXPECT_EQ(twice(claim), rules().epic_rewards[0]);
+}
+
+}  // namespace
+}  // namespace dz
