@@ -1,6 +1,7 @@
 #include <map>
 
 #include "lobby/boss_challenge.h"
+#include "lobby/modes/daily_bonus.h"
 #include "lobby/quests.h"
 #include "lobby/rewards.h"
 #include "support/game_fixture.h"
@@ -27,6 +28,9 @@ TEST_F(Claims, RewardsPayOnlyWhenDueAndOnlyOnce) {
   EXPECT_EQ(twice([&] { rewards.get_daily_reward(6); }), 0);
   EXPECT_EQ(twice([&] { rewards.get_daily_reward(0); }), 7);
   EXPECT_EQ(twice([&] { rewards.get_daily_reward_ads(0); }), 7);
+
+  DailyBonus bonus(lobby());
+  EXPECT_EQ(twice([&] { bonus.get_monthly_premium_reward(); }), 500);
 
   constexpr int kKills = ACHIEVE_ID::KILL_ENEMY_CNT;
   rules().achieve_datas[kKills].reward_datas = {{0, 10, {{REWARD_ITEM_ID::RUBY, 1}}},
