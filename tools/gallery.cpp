@@ -32,7 +32,7 @@ void build_kit(Widget& page) {
   skin::primary(buttons, "claim", "Claim").interactable = false;
 
   Box& signs = skin::row(page, 8);
-  for (const char* sign : {"ui_pause", "ui_fast_forward", "ui_info", "ui_refresh", "ui_home", "ui_video"}) {
+  for (const char* sign : {"ui_pause", "ui_fast_forward", "ui_info", "ui_refresh"}) {
     skin::icon_button(signs, sign, sign);
   }
   skin::shortcut(signs, "shop", "icon_shop", "Shop");
@@ -78,7 +78,7 @@ void build_texts(Widget& page) {
   skin::hand(skin::secondary(prizes, "open", "Open"));
   Box& meters = skin::row(page, 24);
   skin::pips(meters, 5, 28).set(3);
-  skin::image(meters, "ui_ring", 64).tinted(skin::kAccent).sweep(Image::Sweep::radial).fill_amount = 0.7f;
+  skin::image(meters, "ui_disc", 64).tinted(skin::kAccent).sweep(Image::Sweep::radial).fill_amount = 0.7f;
   skin::image(meters, "ui_star").fill_amount = 0.5f;
 }
 

@@ -1,7 +1,11 @@
 #include "drive/bot.h"
 
 #include "battle/actors/player1.h"
+#include "battle/enemies/enemy_shots.h"
+#include "battle/enemies/enemy_spawner.h"
+#include "battle/enemies/telegraphs.h"
 #include "battle/field.h"
+#include "battle/flow/level_ups.h"
 #include "battle/flow/play_manager.h"
 #include "battle/layers.h"
 #include "engine/physics/body.h"
@@ -16,6 +20,7 @@ constexpr int kHeadings = 16;
 constexpr float kRobotSpeed = 5.4f;
 constexpr float kMonsterSpeed = 3.5f;
 constexpr float kFightingDistance = 5.5f;
+constexpr float kLaneLength = 12;
 
 struct Threat {
   Vec2 position;
@@ -41,6 +46,22 @@ float worth(std::string_view tag, float health) {
   return tag == Tag::kBox || tag == Tag::kEventObject || tag == Tag::kGacha ? 3 : 1;
 }
 
+void heed_warnings(const Node& node, Surroundings& seen) {
+  for (const Node& child : node.children()) {
+    if (!child.active()) continue;
+    const bool telegraph = child.sorting && child.sorting->layer == Depth::kTelegraphs.layer;
+    if (const WarningRing* ring = telegraph ? child.get<WarningRing>() : nullptr) {
+      seen.threats.push_back({child.world_position(), {0, 0}, ring->radius + 1.5f, 14});
+    } else if (telegraph && child.get<WarningLane>()) {
+      const Transform lane = child.world_transform();
+      const Vec2 along = normalized(lane.x);
+      const float nearest = std::clamp(dot(seen.robot - lane.origin, along), 0.f, kLaneLength);
+      seen.threats.push_back({lane.origin + along * nearest, {0, 0}, 2.2f, 10});
+    }
+    heed_warnings(child, seen);
+  }
+}
+
 Surroundings look_around(Driver& driver) {
   PlayManager& battle = driver.battle();
   Surroundings seen{battle._player1->node().world_position(), battle.field().area()};
@@ -60,6 +81,8 @@ Surroundings look_around(Driver& driver) {
       seen.lures.push_back({at, worth(body->tag(), health)});
     }
   }
+  heed_warnings(battle.spawner().node(), seen);
+  heed_warnings(battle.enemy_shots().node(), seen);
   if (nearest && distance(*nearest, seen.robot) > kFightingDistance) seen.lures.push_back({*nearest, 0.6f});
   return seen;
 }
@@ -105,11 +128,30 @@ bool run_has_stopped(Driver& driver) {
   });
 }
 
+/// Weapons before passives, a few of them early, and then the ones it has furthest along.
+int appeal_of(Driver& driver, int chipset) {
+  constexpr int kEnoughWeapons = 4;
+  const auto& levels = driver.battle()._player1->p1_data.chipset_level;
+  const bool weapon = driver.context().design().chipsets[chipset].level_data[1].timer > 0;
+  const bool wants_more = std::ranges::count_if(levels, [](int level) { return level > 0; }) < kEnoughWeapons;
+  return (weapon ? 10 : 0) + (levels[chipset] == 0 && wants_more ? 8 : levels[chipset]);
+}
+
 void answer_panel(Driver& driver) {
   const std::vector<std::string> controls = driver.controls();
-  for (const char* wanted :
-       {"levelup_select_event(0)", "artifact_get_event", "event_select_event(0)", "hide_event_panel"}) {
-    if (std::ranges::find(controls, wanted) != controls.end()) return driver.tap(wanted);
+  const auto offered = [&](const std::string& control) { return std::ranges::count(controls, control) > 0; };
+
+  const std::vector<int>& offers = driver.battle().level_ups().offers();
+  std::string best;
+  for (int slot = 0, most = -1; slot < count_of(offers); ++slot) {
+    const std::string control = format("levelup_select_event({0})", slot);
+    if (!offered(control) || appeal_of(driver, offers[slot]) <= most) continue;
+    most = appeal_of(driver, offers[slot]);
+    best = control;
+  }
+  if (!best.empty()) return driver.tap(best);
+  for (const char* wanted : {"artifact_get_event", "event_select_event(0)", "hide_event_panel"}) {
+    if (offered(wanted)) return driver.tap(wanted);
   }
 }
 

@@ -97,6 +97,7 @@ void Driver::frame() {
   device_->advance(1.0 / 60);
   if (stick_) hold_stick();
   game_->step(kFrame);
+  if (after_frame) after_frame();
 }
 
 void Driver::wait(float seconds) {

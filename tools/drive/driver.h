@@ -52,6 +52,9 @@ class Driver {
   SilentOutput& audio() { return *audio_; }
   const Options& options() const { return options_; }
 
+  /// Called after every frame, whoever runs it.
+  std::function<void()> after_frame;
+
   void frame();
   void wait(float seconds);
   /// Runs frames until `done()`; false if `seconds` pass first.

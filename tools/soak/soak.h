@@ -3,14 +3,11 @@
 #include <functional>
 #include <string>
 
+#include "drive/saves.h"
 #include "engine/core/random.h"
 
 // Long trials of the whole game. Each throws at the first fault, with what is needed to repeat it.
 namespace dz::soak {
-
-/// Saves of a new player, of one halfway through, and of one who has finished.
-enum class Progress { fresh, halfway, finished };
-std::string save_at(Progress progress);
 
 /// Random inputs, shared out over the three saves and the three platforms.
 void monkey(int inputs, uint64_t seed);

@@ -29,6 +29,8 @@ class LevelUps {
 
   bool shown() const { return levelupSelectPanel.active(); }
   void hide() { levelupSelectPanel.hide(); }
+  /// The chipsets of the last draw, by slot; the last may not be on show.
+  const std::vector<int>& offers() const { return levelup_select_index; }
 
  private:
   struct Slot {

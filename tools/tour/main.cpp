@@ -1,0 +1,158 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <deque>
+#include <filesystem>
+#include <set>
+
+#include "battle/actors/player1.h"
+#include "battle/flow/play_manager.h"
+#include "drive/bot.h"
+#include "drive/commands.h"
+#include "drive/saves.h"
+
+namespace dz {
+namespace {
+
+/// Long enough for a panel to open and settle.
+constexpr float kGlance = 0.7f;
+constexpr size_t kLongestRoute = 4;
+
+using Route = std::vector<std::string>;
+
+std::string operation_of(const std::string& control) { return control.substr(0, control.find('(')); }
+
+/// Finds the game's screens by trying every control, reads each for clipped text, and can keep a picture of each.
+class Tour {
+ public:
+  Tour(const Driver::Options& options, std::string language, std::string folder)
+      : driver_(options), language_(std::move(language)), folder_(std::move(folder)) {}
+
+  void explore(Progress progress) {
+    for (std::deque<Route> routes(1); !routes.empty(); routes.pop_front()) {
+      const Route route = routes.front();
+      follow(progress, route);
+      const std::string here = screen();
+      for (const std::string& control : driver_.controls()) {
+        if (!tried_.insert(driver_.panels().back() + control).second) continue;
+        if (screen() != here && driver_.can_tap("close")) visit("close");
+        if (screen() != here || !driver_.can_tap(control)) follow(progress, route);
+        if (!driver_.can_tap(control)) continue;
+        visit(control);
+        if (driver_.device().quit_requested()) follow(progress, route);
+        if (!look(control) || route.size() + 1 == kLongestRoute) continue;
+        routes.push_back(route);
+        routes.back().push_back(control);
+      }
+    }
+  }
+
+  /// Whatever comes up in a run that the bot plays to its end.
+  void play(Progress progress, const Route& way_in, Legs legs) {
+    follow(progress, way_in);
+    int frames = 0;
+    driver_.after_frame = [&] {
+      if (++frames % 6 == 0 && !driver_.battle().running()) look(driver_.panels().back());
+    };
+    autoplay(driver_, 900, legs);
+    driver_.after_frame = nullptr;
+    for (const char* control : {"retire_event", "close", "get_result_reward2x"}) {
+      driver_.wait(4);
+      look("result");
+      if (driver_.can_tap(control)) visit(control);
+    }
+  }
+
+  void picture_worlds() {
+    for (int chapter = 2; chapter < 80; chapter += chapter < 50 ? 5 : 12) {
+      follow(Progress::halfway, {});
+      driver_.save().current_chapter = chapter;
+      driver_.save().chapter_opened[chapter] = 1;
+      visit("playGame");
+      const Ref<Player1> robot = driver_.battle()._player1;
+      for (int second = 0; second < 110 && robot && !autoplay(driver_, 1); ++second)
+        robot->p1_data.current_hp = robot->max_hp;
+      while (driver_.battle().pause_flag && !autoplay(driver_, 1)) {
+      }
+      picture(fmt::format("chapter_{}", chapter + 1));
+    }
+  }
+
+  int report() const {
+    for (const std::string& text : clipped_) fmt::print("Clipped: {}\n", text);
+    fmt::print("{} screens, {} clipped texts\n", seen_.size(), clipped_.size());
+    return clipped_.empty() ? 0 : 1;
+  }
+
+ private:
+  void follow(Progress progress, const Route& route) {
+    Json save = Json::parse(save_at(progress));
+    save["language_code"] = language_;
+    driver_.restart(save.dump());
+    driver_.wait(kGlance);
+    for (const std::string& control : route) {
+      if (driver_.can_tap(control)) visit(control);
+    }
+  }
+
+  void visit(const std::string& control) {
+    driver_.tap(control);
+    driver_.wait(kGlance);
+  }
+
+  /// A screen is its panels and the kinds of thing that can be done there.
+  std::string screen() {
+    std::set<std::string> parts;
+    for (const std::string& panel : driver_.panels()) parts.insert(panel);
+    for (const std::string& control : driver_.controls()) parts.insert(operation_of(control));
+    return Json(parts).dump();
+  }
+
+  /// Returns whether the screen is new.
+  bool look(const std::string& name) {
+    for (std::string& text : driver_.clipped()) clipped_.insert(std::move(text));
+    if (!seen_.insert(screen()).second) return false;
+    picture(name);
+    return true;
+  }
+
+  void picture(const std::string& name) {
+    if (!folder_.empty()) driver_.shot(fmt::format("{}/{:03}_{}.png", folder_, ++pictures_, operation_of(name)));
+  }
+
+  Driver driver_;
+  std::string language_;
+  std::string folder_;
+  std::set<std::string> tried_;
+  std::set<std::string> seen_;
+  std::set<std::string> clipped_;
+  int pictures_ = 0;
+};
+
+}  // namespace
+}  // namespace dz
+
+int main(int argc, char** argv) {
+  using namespace dz;
+  CLI::App arguments("Visits every screen that it can find, and fails on clipped text; see docs/testing.md.", "tour");
+  std::string language = "en", folder;
+  std::pair size{720, 1280};
+  arguments.add_option("--language", language);
+  arguments.add_option("--size", size)->delimiter('x');
+  arguments.add_option("--shots", folder, "A folder for a picture of each screen, and of a battle in each world");
+  CLI11_PARSE(arguments, argc, argv);
+
+  try {
+    if (!folder.empty()) std::filesystem::create_directories(folder);
+    Tour tour({.size = Vec2(size.first, size.second)}, language, folder);
+    for (const Progress progress : {Progress::fresh, Progress::halfway, Progress::finished}) tour.explore(progress);
+    tour.play(Progress::halfway, {"playGame"}, Legs::moving);
+    tour.play(Progress::halfway, {"show_farming_dungeon_panel", "play_farming_dungeon(0)"}, Legs::moving);
+    tour.play(Progress::halfway, {"show_survival_panel", "play_survival"}, Legs::still);
+    if (!folder.empty()) tour.picture_worlds();
+    return tour.report();
+  } catch (const std::exception& error) {
+    fmt::print("Fault: {}\n", error.what());
+    return 1;
+  }
+}
