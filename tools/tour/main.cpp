@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <set>
 
-#include "battle/actors/player1.h"
 #include "battle/flow/play_manager.h"
 #include "drive/bot.h"
 #include "drive/commands.h"
@@ -47,16 +46,17 @@ class Tour {
     }
   }
 
-  /// Whatever comes up in a run that the bot plays to its end.
+  /// Whatever comes up while it watches for a minute and the bot then plays the run, if there is one, to its end.
   void play(Progress progress, const Route& way_in, Legs legs) {
     follow(progress, way_in);
     int frames = 0;
     driver_.after_frame = [&] {
-      if (++frames % 6 == 0 && !driver_.battle().running()) look(driver_.panels().back());
+      if (++frames % 6 == 0 && (!driver_.battle().running() || frames % 60 == 0)) look(driver_.panels().back());
     };
-    autoplay(driver_, 900, legs);
+    driver_.wait_until([&] { return driver_.battle().play_flag; }, 60);
+    if (driver_.battle().play_flag) autoplay(driver_, 900, legs);
     driver_.after_frame = nullptr;
-    for (const char* control : {"retire_event", "close", "get_result_reward2x"}) {
+    for (const char* control : {"retire_event", "close", "get_result_reward2x", "close"}) {
       driver_.wait(4);
       look("result");
       if (driver_.can_tap(control)) visit(control);
@@ -65,13 +65,10 @@ class Tour {
 
   void picture_worlds() {
     for (int chapter = 2; chapter < 80; chapter += chapter < 50 ? 5 : 12) {
-      follow(Progress::halfway, {});
+      follow(Progress::finished, {});
       driver_.save().current_chapter = chapter;
-      driver_.save().chapter_opened[chapter] = 1;
       visit("playGame");
-      const Ref<Player1> robot = driver_.battle()._player1;
-      for (int second = 0; second < 110 && robot && !autoplay(driver_, 1); ++second)
-        robot->p1_data.current_hp = robot->max_hp;
+      autoplay(driver_, 150);
       while (driver_.battle().pause_flag && !autoplay(driver_, 1)) {
       }
       picture(fmt::format("chapter_{}", chapter + 1));
@@ -145,9 +142,12 @@ int main(int argc, char** argv) {
   try {
     if (!folder.empty()) std::filesystem::create_directories(folder);
     Tour tour({.size = Vec2(size.first, size.second)}, language, folder);
-    for (const Progress progress : {Progress::fresh, Progress::halfway, Progress::finished}) tour.explore(progress);
+    tour.play(Progress::fresh, {}, Legs::moving);
+    tour.explore(Progress::halfway);
+    tour.explore(Progress::finished);
     tour.play(Progress::halfway, {"playGame"}, Legs::moving);
-    tour.play(Progress::halfway, {"show_farming_dungeon_panel", "play_farming_dungeon(0)"}, Legs::moving);
+    tour.play(Progress::finished, {"bot_btn_event(5)", "show_ending"}, Legs::still);
+    tour.play(Progress::finished, {"show_farming_dungeon_panel", "play_farming_dungeon(0)"}, Legs::moving);
     tour.play(Progress::halfway, {"show_survival_panel", "play_survival"}, Legs::still);
     if (!folder.empty()) tour.picture_worlds();
     return tour.report();
