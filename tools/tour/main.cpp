@@ -46,14 +46,17 @@ class Tour {
     }
   }
 
-  /// Whatever comes up while it watches for a minute and the bot then plays the run, if there is one, to its end.
+  /// Whatever comes up while it follows the story, if there is any, and the bot plays the run, if there is one.
   void play(Progress progress, const Route& way_in, Legs legs) {
     follow(progress, way_in);
     int frames = 0;
     driver_.after_frame = [&] {
       if (++frames % 6 == 0 && (!driver_.battle().running() || frames % 60 == 0)) look(driver_.panels().back());
     };
-    driver_.wait_until([&] { return driver_.battle().play_flag; }, 60);
+    for (int turn = 0; turn < 60 && !driver_.battle().play_flag; ++turn) {
+      if (driver_.can_tap("OnClick")) driver_.tap("OnClick");
+      autoplay(driver_, 2);
+    }
     if (driver_.battle().play_flag) autoplay(driver_, 900, legs);
     driver_.after_frame = nullptr;
     for (const char* control : {"retire_event", "close", "get_result_reward2x", "close"}) {
@@ -65,7 +68,7 @@ class Tour {
 
   void picture_worlds() {
     for (int chapter = 2; chapter < 80; chapter += chapter < 50 ? 5 : 12) {
-      follow(Progress::finished, {});
+      follow(Progress::finished, {"prev_chapter_btn_event"});
       driver_.save().current_chapter = chapter;
       visit("playGame");
       autoplay(driver_, 150);
