@@ -18,13 +18,13 @@ Widget& build_picture(Widget& parent) {
   Box& hero = skin::stack(root).size(720, 520).at(kCentre, {0, -130});
   skin::rays(hero, 980, skin::kAccent);
   Node& flier = skin::stage(skin::stack(hero).at(kCentre, {-200, 190}), 1.1f);
-  add_rig(flier, parent.scene().art().sprite("boss_2"));
+  add_rig(flier, parent.scene().art().sprite("title_flier"));
   flier.tint = kLurking;
   flier.find("shadow")->hide();
-  skin::image(hero, "boss_0", 330).tinted(kLurking).at(kCentre, {-240, -100});
-  skin::image(hero, "boss_1", 400).tinted(kLurking).at(kCentre, {270, -80}).flip_x = true;
+  skin::image(hero, "title_lurker_left", 330).tinted(kLurking).at(kCentre, {-240, -100});
+  skin::image(hero, "title_lurker_right", 400).tinted(kLurking).at(kCentre, {270, -80}).flip_x = true;
   skin::image(hero, "title_ground").size(1400, 900).at(kCentre, {0, -620});
-  skin::image(hero, "robot_thumb_0", 520).at(kCentre, {10, -10});
+  skin::image(hero, "title_robot", 520).at(kCentre, {10, -10});
 
   Box& words = skin::column(root, 0).width(680).at(kCentre, {0, 370});
   skin::glow(words, 620, skin::kBlue);
