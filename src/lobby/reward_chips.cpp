@@ -11,7 +11,8 @@ std::string_view reward_icon(int reward_id) {
 
 void show_rewards(Widget& place, const std::vector<IdAmount>& rewards, float size) {
   place.clear();
-  for (const IdAmount& reward : rewards) skin::reward(place, reward_icon(reward.id), format("X{0}", reward.amount), size);
+  for (const IdAmount& reward : rewards)
+    skin::reward(place, reward_icon(reward.id), format("X{0}", reward.amount), size);
 }
 
 }  // namespace dz

@@ -7,7 +7,8 @@
 namespace dz {
 
 struct SideModes::Panels {
-  explicit Panels(TalvornManager& lobby) : bonus(lobby), survival(lobby, bonus), gem_mine(lobby, bonus), farming(lobby) {}
+  explicit Panels(TalvornManager& lobby)
+      : bonus(lobby), survival(lobby, bonus), gem_mine(lobby, bonus), farming(lobby) {}
 
   DailyBonus bonus;
   Survival survival;

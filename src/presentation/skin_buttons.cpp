@@ -25,7 +25,8 @@ void set_tone(Button& button, Tone tone) {
 }
 
 Button& button(Widget& parent, Tone tone, std::string name, const Caption& text, Action action) {
-  Button& made = key(parent, tone, std::move(name), std::move(action)).as_row(8).pad(20, 8, 20, 18).min_size(140, kTarget);
+  Button& made =
+      key(parent, tone, std::move(name), std::move(action)).as_row(8).pad(20, 8, 20, 18).min_size(140, kTarget);
   made.label = number(made, text).font_size(30).wrap().ptr();
   return made;
 }

@@ -47,7 +47,8 @@ class Backdrop : public Box {
     const Sprite& ridge = sprite("ui_ridge");
     const float width = ridge.box.size().x;
     for (float left = std::floor(sky.min.x / width) * width - shift; left < sky.max.x; left += width) {
-      canvas.sprite_in(ridge, {{left, sky.min.y}, {left + width, sky.min.y + height}}, state.transform, state.paint(color));
+      canvas.sprite_in(ridge, {{left, sky.min.y}, {left + width, sky.min.y + height}}, state.transform,
+                       state.paint(color));
     }
   }
 };

@@ -9,7 +9,8 @@ void Gauge::set(float share, std::string_view text) const {
 
 Gauge gauge(Widget& parent, Color color, float height) {
   const float rim = height < 24 ? 2.5f : 4;
-  Box& root = stack(parent).background("ui_track").height(height).min_size(80, 0).fill_x().pad(rim, rim - 1, rim, rim + 1);
+  Box& root =
+      stack(parent).background("ui_track").height(height).min_size(80, 0).fill_x().pad(rim, rim - 1, rim, rim + 1);
   Image& trail = image(root, "ui_fill").fill();
   trail.fill_amount = 0;
   Image& bar = image(root, "ui_fill").fill().tinted(color);
@@ -36,7 +37,8 @@ Chip reward(Widget& parent, std::string_view sprite, const Caption& amount, floa
 }
 
 void Pips::set(int lit, Color color) const {
-  for (int index = 0; index < count_of(lights); ++index) lights[index]->color = index < lit ? color : Color::rgb(0x4a5588);
+  for (int index = 0; index < count_of(lights); ++index)
+    lights[index]->color = index < lit ? color : Color::rgb(0x4a5588);
 }
 
 Pips pips(Widget& parent, int count, float size) {

@@ -79,7 +79,8 @@ struct FakeBackend::State {
       const Json user{{"localId", kUserId}, {"providerUserInfo", {{{"providerId", "google.com"}}}}};
       return answer(response, {{"users", {user}}});
     }
-    answer(response, {{"localId", kUserId}, {"idToken", token()}, {"refreshToken", "SECRET/+="}, {"expiresIn", "3600"}});
+    answer(response,
+           {{"localId", kUserId}, {"idToken", token()}, {"refreshToken", "SECRET/+="}, {"expiresIn", "3600"}});
   }
 
   void refresh(const Request& request, Response& response) {
@@ -151,8 +152,18 @@ FakeBackend::~FakeBackend() { inject(Fault::refused); }
 Settings FakeBackend::settings() const {
   const std::string url = "http://127.0.0.1:" + std::to_string(state_->port);
   return {.backend = Backend::http,
-          .http = {"demo-game", "app", "key", url + "/db", url + "/time",
-                   {"game", "", "com.example.game", url + "/auth", url + "/token"}, url, url, url, url, kTimeout, false}};
+          .http = {"demo-game",
+                   "app",
+                   "key",
+                   url + "/db",
+                   url + "/time",
+                   {"game", "", "com.example.game", url + "/auth", url + "/token"},
+                   url,
+                   url,
+                   url,
+                   url,
+                   kTimeout,
+                   false}};
 }
 
 void FakeBackend::inject(Fault fault, const std::string& prefix) {

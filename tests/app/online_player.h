@@ -43,7 +43,8 @@ class OnlinePlayer : public Driver {
     curl_easy_setopt(browser, CURLOPT_COOKIEFILE, "");
     curl_easy_setopt(browser, CURLOPT_PROXY, "");
     curl_easy_setopt(browser, CURLOPT_TIMEOUT, 10L);
-    curl_easy_setopt(browser, CURLOPT_WRITEFUNCTION, +[](char*, size_t, size_t count, void*) { return count; });
+    curl_easy_setopt(
+        browser, CURLOPT_WRITEFUNCTION, +[](char*, size_t, size_t count, void*) { return count; });
     while (url.starts_with("http://")) {
       char* next = nullptr;
       curl_easy_setopt(browser, CURLOPT_URL, url.c_str());

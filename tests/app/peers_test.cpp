@@ -80,8 +80,10 @@ TEST_F(Peers, AnAppleCredentialIsExchangedAndProvesOnlyItsOwnAccount) {
   OnlinePlayer player(settings, 1);
   Auth& auth = *player.platform().auth;
   const auto apple = [](const std::string& subject) {
-    const std::string claims = R"({"sub":")" + subject + R"(","nonce":")" + GenerateSHA256NonceFromRawNonce("raw") + "\"}";
-    return Credential{Provider::apple, base64url_encode(R"({"alg":"none"})") + "." + base64url_encode(claims) + ".", "raw"};
+    const std::string claims =
+        R"({"sub":")" + subject + R"(","nonce":")" + GenerateSHA256NonceFromRawNonce("raw") + "\"}";
+    return Credential{Provider::apple, base64url_encode(R"({"alg":"none"})") + "." + base64url_encode(claims) + ".",
+                      "raw"};
   };
   EXPECT_EQ(outcome_of(player, [&](Done done) { auth.sign_in(apple("pear"), done); }).error, "");
   ASSERT_NE(player.user(), nullptr);

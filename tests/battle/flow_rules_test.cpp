@@ -81,10 +81,8 @@ TEST(DealMeter, ListsTheLargestShareFirstAndHasNoRateWithoutTime) {
 }
 
 TEST(EdgeIndicator, SitsOnTheEdgeTowardItsTarget) {
-  const std::pair<Vec2, Vec2> cases[] = {{{0, 20}, {0.5f, 0.96f}},
-                                         {{-2, -22}, {0.423f, 0.04f}},
-                                         {{12, 11}, {0.94f, 0.72f}},
-                                         {{-12, -11}, {0.06f, 0.28f}}};
+  const std::pair<Vec2, Vec2> cases[] = {
+      {{0, 20}, {0.5f, 0.96f}}, {{-2, -22}, {0.423f, 0.04f}}, {{12, 11}, {0.94f, 0.72f}}, {{-12, -11}, {0.06f, 0.28f}}};
   for (const auto& [way, anchor] : cases) {
     EXPECT_LT(distance(indicator_anchor(way, way / Vec2{12, 22} + 0.5f), anchor), 0.002f) << way.x << ' ' << way.y;
   }

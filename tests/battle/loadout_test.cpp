@@ -132,7 +132,8 @@ TEST_P(DroneTest, DoesItsWork) {
         {CHIPSET_ID::INTERCEPTOR}}},
   };
   const auto support = supports.find(GetParam());
-  const auto [gauge, chipsets] = support != supports.end() ? support->second : std::pair{hurts_monsters(), std::vector<int>{}};
+  const auto [gauge, chipsets] =
+      support != supports.end() ? support->second : std::pair{hurts_monsters(), std::vector<int>{}};
   expect_gain(gauge, chipsets, [this] { place_drone(GetParam(), kMaxGrade); });
   for (const int dealt : run().chipset_deal) EXPECT_EQ(dealt, 0) << "a drone credits no chipset";
 }

@@ -51,7 +51,8 @@ TEST(Audio, WithoutADeviceItIsSilentButStillChecksNames) {
   AudioSource source(*output);
   source.play_one_shot("ui_click");
   EXPECT_TRUE(source.is_playing());
-  EXPECT_THAT([&] { source.play_one_shot("kazoo"); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr("kazoo")));
+  EXPECT_THAT([&] { source.play_one_shot("kazoo"); },
+              testing::ThrowsMessage<ContentError>(testing::HasSubstr("kazoo")));
 }
 
 TEST(Audio, AFloodOfEffectsCutsOffNeitherLoopsNorMusic) {

@@ -67,7 +67,8 @@ TEST_F(ShopTest, FixedFirstDrawsReplaceTheRollButStillUseItsNumber) {
   design().gameInform.first_fixed_chipset_2 = {{14, 1}, {0, 0}, {7, 2}};
   save().gacha_numbers = {0, 99, 0, 42};
   std::vector<IdAmount> draws;
-  for (int made = 0; made < 3; ++made) credit_draw(BoxKind::chipset, data(), draws.emplace_back(roll(BoxKind::chipset, 2)));
+  for (int made = 0; made < 3; ++made)
+    credit_draw(BoxKind::chipset, data(), draws.emplace_back(roll(BoxKind::chipset, 2)));
 
   EXPECT_EQ(draws[0], (IdAmount{14, 1}));
   EXPECT_EQ(draws[1].amount, 2);

@@ -33,7 +33,8 @@ TEST(Settings, ReadsAFileAndNamesTheFieldThatIsWrong) {
 
 TEST(Device, OpensOnlyWebAndStoreAddresses) {
   HeadlessDevice device;
-  for (const char* url : {"", "file:///etc/passwd", "--help", "https://a.example/ b", "https://a.example", "market://x"}) {
+  for (const char* url :
+       {"", "file:///etc/passwd", "--help", "https://a.example/ b", "https://a.example", "market://x"}) {
     device.open_url(url);
   }
   EXPECT_THAT(device.opened_urls, ElementsAre("https://a.example", "market://x"));

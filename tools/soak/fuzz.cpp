@@ -20,9 +20,10 @@ using Trial = std::function<void(const std::string&)>;
 
 std::string spoil_bytes(std::string text, Random& random) {
   constexpr std::string_view kScraps[] = {
-      "{",  "}",        "{0",     "{1:D",   ":N",       ":F99999999999", "{{",      "<",       ">",   "</",     "<b>",
-      "\n", "<color=#", "<size=", "<size=-", "</color>", "99999999999",   "1e999",   "\"",      "[",   "null",   "\xff",
-      " ",  "\xe2\x80", "الع",    "日本",    "\u202e",   "\U0001f600",    "<size=0>", "\u0301", "0.#", "{99999999999}"};
+      "{",           "}",     "{0",     "{1:D",       ":N",       ":F99999999999", "{{",      "<",
+      ">",           "</",    "<b>",    "\n",         "<color=#", "<size=",        "<size=-", "</color>",
+      "99999999999", "1e999", "\"",     "[",          "null",     "\xff",          " ",       "\xe2\x80",
+      "الع",         "日本",  "\u202e", "\U0001f600", "<size=0>", "\u0301",        "0.#",     "{99999999999}"};
   for (int edits = random.integer(1, 6); edits > 0; --edits) {
     const auto at = static_cast<size_t>(random.integer(0, count_of(text) + 1));
     const auto span = static_cast<size_t>(random.integer(0, 12));
@@ -45,8 +46,10 @@ std::string spoil_bytes(std::string text, Random& random) {
 
 /// Mostly into something of the same type, which gets past the reader and into the game.
 void spoil_value(Json& value, Random& random) {
-  constexpr int64_t kNumbers[] = {-1, 0, 1, 2, 3, 4, 5, 12, 13, 23, 46, 50, 80, 81, 99, 100, 300, -100, INT_MAX, INT_MIN};
-  constexpr const char* kTexts[] = {"", "0001/01/01 00:00:00", "9999/12/31 23:59:59", "1.", "-1.-1", "ar", "../..", "{0}"};
+  constexpr int64_t kNumbers[] = {-1, 0,  1,  2,  3,  4,   5,   12,   13,      23,
+                                  46, 50, 80, 81, 99, 100, 300, -100, INT_MAX, INT_MIN};
+  constexpr const char* kTexts[] = {"",   "0001/01/01 00:00:00", "9999/12/31 23:59:59", "1.", "-1.-1", "ar", "../..",
+                                    "{0}"};
   if (value.is_structured() && !value.empty() && random.integer(0, 12) > 0) {
     // Most of a long list is spare room: the interesting ids are at its start.
     const int reach = value.is_array() && random.integer(0, 2) == 0 ? std::min(count_of(value), 8) : count_of(value);
@@ -76,8 +79,13 @@ std::string spoil(const std::string& text, Random& random) {
 /// A save with every list in use, in the middle of a run.
 std::string busy_save(Progress progress) {
   auto save = from_json_text<PlayerData>(save_at(progress), "save");
-  save.player1_data = {.exp = 900, .current_hp = 50, .drop_chipsets = {40}, .drop_drones = {12}, .artifact_list = {15, 18},
-                       .event_buff_list = {{ITEM_OPTION_ID::HP, 10}}, .current_wave = 3};
+  save.player1_data = {.exp = 900,
+                       .current_hp = 50,
+                       .drop_chipsets = {40},
+                       .drop_drones = {12},
+                       .artifact_list = {15, 18},
+                       .event_buff_list = {{ITEM_OPTION_ID::HP, 10}},
+                       .current_wave = 3};
   save.seasonList = {{130, {1, 8, 15}, {true}, {20, 30}}, {131, {2, 9, 16}}};
   save.gacha_numbers = save.gacha_numbers2 = {0, 50, 99};
   return to_json_text(save);
@@ -122,7 +130,8 @@ void read_seasons(const std::string& text) {
   const auto playable = [](const std::vector<int>& targets) {
     return count_of(targets) == kSeasonTiers && std::ranges::min(targets) >= 0;
   };
-  if (const auto season = read_season(text); season && !playable(season->target)) throw DriveError("a bad season was read");
+  if (const auto season = read_season(text); season && !playable(season->target))
+    throw DriveError("a bad season was read");
   for (const MySeason& season : read_player_seasons(text).value_or(PlayerSeasonData{}).seasonList) {
     if (!playable(season.target)) throw DriveError("a bad result was read");
   }
@@ -163,15 +172,16 @@ int fuzz(const std::string& reader, uint64_t seed, const std::function<bool(int)
                   [&](const std::string& text) { play_save(text, random); });
   }
   if (reader == "season") {
-    return repeat({R"({"season":77,"target":[1,8,15]})", to_json_text(PlayerSeasonData{"a", {{77, {1, 8, 15}}}})}, random,
-                  go_on, read_seasons);
+    return repeat({R"({"season":77,"target":[1,8,15]})", to_json_text(PlayerSeasonData{"a", {{77, {1, 8, 15}}}})},
+                  random, go_on, read_seasons);
   }
   if (reader == "settings") {
-    return repeat({R"({"platform":"ios","system_language":"ko","remote_values":{"ab_ortho_size":9.5,"abcd_gacha_good":1},
+    return repeat(
+        {R"({"platform":"ios","system_language":"ko","remote_values":{"ab_ortho_size":9.5,"abcd_gacha_good":1},
                        "links":{"store_page":"https://a.example"},"ads":{"sdk_key":"k"}})",
-                   R"({"backend":"http","http":{"project_id":"p","api_key":"k","database_url":"https://a.example",
+         R"({"backend":"http","http":{"project_id":"p","api_key":"k","database_url":"https://a.example",
                        "time_url":"http://127.0.0.1/","google":{"client_id":"c"},"timeout_seconds":3}})"},
-                  random, go_on, start_platform);
+        random, go_on, start_platform);
   }
   if (reader == "format") {
     return repeat({"LV.{0:D2} ({1:F2}%) {2} {3:N0} {1:0.#}:{0:00} {{x}}"}, random, go_on,
@@ -180,8 +190,8 @@ int fuzz(const std::string& reader, uint64_t seed, const std::function<bool(int)
   if (reader != "markup") throw std::runtime_error("there is no reader called " + reader);
   Driver driver({});
   TextBlock block(*driver.game().scene().find<Fonts>());
-  return repeat({"<color=#ffbb28>Big <size=30>and <b>bold</b></size></color>\nدرع 日本語 <color=red>25</color>"}, random,
-                go_on, [&](const std::string& text) {
+  return repeat({"<color=#ffbb28>Big <size=30>and <b>bold</b></size></color>\nدرع 日本語 <color=red>25</color>"},
+                random, go_on, [&](const std::string& text) {
                   block.set_text(text);
                   block.fit(block.measure(random.real(0, 600)) * random.real(0, 1.2f));
                 });

@@ -46,7 +46,8 @@ void Companions::deploy_drones(Player1& robot, bool revive_flag) {
   for (int slot = 0, orbit_place = 0; slot < count_of(set); ++slot) {
     const int id = set[slot];
     if (id < 0 || id >= count_of(drone_ptr)) continue;
-    const bool spent = id == DRONE_ID::HEALER && build.save.drone_grade[id] == kMaxGrade && revive_flag && !build.run.drone_bonus;
+    const bool spent =
+        id == DRONE_ID::HEALER && build.save.drone_grade[id] == kMaxGrade && revive_flag && !build.run.drone_bonus;
     drone(id).node().set_active(!spent);
     drone(id).init_drone(robot, slot, orbit_place, orbiting);
     if (is_orbiting(id)) ++orbit_place;
@@ -99,7 +100,8 @@ void Companions::interceptor_hide() {
 }
 
 int Companions::interceptors_out() const {
-  return static_cast<int>(std::ranges::count_if(interceptor_ptr, [](const Interceptor1* each) { return each->node().active(); }));
+  return static_cast<int>(
+      std::ranges::count_if(interceptor_ptr, [](const Interceptor1* each) { return each->node().active(); }));
 }
 
 bool Companions::comes_up(int percent) const { return percent > 0 && _pM.game.random().integer(0, 100) < percent; }

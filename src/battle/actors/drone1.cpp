@@ -41,9 +41,15 @@ const AnimatorController& drone_controller() {
                              {"spin", Track::spin, {{0, 0}, {1, -720}}},
                              {"glow", Track::scale, {{0, 0.92f}, {0.5f, 1.1f}, {1, 0.92f}}},
                              {"arm_b", Track::rotation, {{0, -12}, {0.5f, 12}, {1, -12}}},
-                             {"tail", Track::scale_y, {{0, 1}, {0.17f, 1.3f}, {0.33f, 1}, {0.5f, 1.3f}, {0.67f, 1}, {0.83f, 1.3f}, {1, 1}}},
-                             {"wing_a", Track::scale_x, {{0, 1}, {0.17f, 0.6f}, {0.33f, 1}, {0.5f, 0.6f}, {0.67f, 1}, {0.83f, 0.6f}, {1, 1}}},
-                             {"wing_b", Track::scale_x, {{0, 1}, {0.17f, 0.6f}, {0.33f, 1}, {0.5f, 0.6f}, {0.67f, 1}, {0.83f, 0.6f}, {1, 1}}}}}};
+                             {"tail",
+                              Track::scale_y,
+                              {{0, 1}, {0.17f, 1.3f}, {0.33f, 1}, {0.5f, 1.3f}, {0.67f, 1}, {0.83f, 1.3f}, {1, 1}}},
+                             {"wing_a",
+                              Track::scale_x,
+                              {{0, 1}, {0.17f, 0.6f}, {0.33f, 1}, {0.5f, 0.6f}, {0.67f, 1}, {0.83f, 0.6f}, {1, 1}}},
+                             {"wing_b",
+                              Track::scale_x,
+                              {{0, 1}, {0.17f, 0.6f}, {0.33f, 1}, {0.5f, 0.6f}, {0.67f, 1}, {0.83f, 0.6f}, {1, 1}}}}}};
   return controller;
 }
 
@@ -89,7 +95,8 @@ void Drone1::init_drone(Player1& m_p1, int m_index, int m_circle_index, int m_ci
   drone_timer = 0;
   chipset_live_data = drone_live_data(design, _pM.game.save(), drone_index);
 
-  if (drone_index == DEF_BREAKER) m_p1.target_def_reduce = drone_row(design, _pM.game.save(), drone_index).fvalue1 * 0.01f;
+  if (drone_index == DEF_BREAKER)
+    m_p1.target_def_reduce = drone_row(design, _pM.game.save(), drone_index).fvalue1 * 0.01f;
   if (is_orbiting(drone_index)) {
     m_p1.weapons().rings().setCircleDrone(drone_index, chipset_live_data, m_circle_index, m_circle_cnt);
   }
@@ -140,7 +147,8 @@ void Drone1::shoot() {
 }
 
 void Drone1::fireBullet(Vec2 from, float angle) {
-  Shot shot{.kind = ShotKind::kDrone, .impact = CHIPSET_ID::DEFUALT_GUN, .from = from, .angle = angle, .speed = kShotSpeed};
+  Shot shot{
+      .kind = ShotKind::kDrone, .impact = CHIPSET_ID::DEFUALT_GUN, .from = from, .angle = angle, .speed = kShotSpeed};
   if (drone_index == ICE_SHOOTER) shot.kind = shot.impact = CHIPSET_ID::TURRET_ICE;
   if (drone_index == HEADSHOT) shot.kind = shot.impact = ShotKind::kDroneSniper;
 

@@ -21,7 +21,8 @@ Player1Movement::Player1Movement(Node& node, PlayManager& play, Player1& robot)
     : Component(node),
       _pM(play),
       _p1(robot),
-      rb(node.add<Body>(BodyDef{.layer = Layer::kRobotFeet, .motion = Motion::dynamic, .radius = 0.5f, .solid = true})) {}
+      rb(node.add<Body>(
+          BodyDef{.layer = Layer::kRobotFeet, .motion = Motion::dynamic, .radius = 0.5f, .solid = true})) {}
 
 void Player1Movement::set_move_speed() {
   move_speed = move_speed_for(_p1.get_movespeed(), _pM.game.ab.ab_robot_add_move_speed);

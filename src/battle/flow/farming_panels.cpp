@@ -3,8 +3,8 @@
 #include "battle/actors/player1.h"
 #include "battle/flow/play_manager.h"
 #include "presentation/item_icons.h"
-#include "services/services.h"
 #include "services/rewarded_buttons.h"
+#include "services/services.h"
 #include "texts/battle.h"
 
 namespace dz {
@@ -36,7 +36,8 @@ void SetCurrentFarmingItem(Widget& m_target_tr, const Context& game, const Playe
   };
   for (const IdAmount drop : tally(run.drop_chipsets, 2)) add_tile(drop).show_chipset(game.data, drop.id);
   for (const IdAmount drop : tally(run.drop_drones, 1)) add_tile(drop).show_drone(game.data, drop.id);
-  if (run.drop_chipsets.empty() && run.drop_drones.empty()) skin::body(row, Text::no_farming_drops).tinted(skin::kQuiet);
+  if (run.drop_chipsets.empty() && run.drop_drones.empty())
+    skin::body(row, Text::no_farming_drops).tinted(skin::kQuiet);
 }
 
 FarmingPanels::FarmingPanels(Widget& parent, PlayManager& play)
@@ -55,7 +56,8 @@ FarmingPanels::FarmingPanels(Widget& parent, PlayManager& play)
   skin::primary(footer, "get_farming_reward_complete", Text::open_farming_box, [this] {
     get_farming_reward_complete();
   }).grow();
-  Button& for_an_ad = skin::secondary(footer, "get_farming_reward_ads", Text::open_farming_box, [this] { get_farming_reward_ads(); });
+  Button& for_an_ad =
+      skin::secondary(footer, "get_farming_reward_ads", Text::open_farming_box, [this] { get_farming_reward_ads(); });
   play.game.rewarded_buttons.add_vanishing(for_an_ad.hidden());
 }
 

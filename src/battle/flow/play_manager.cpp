@@ -342,7 +342,9 @@ void PlayManager::drop_loot(const MonsterInform& monster, Vec2 position, Fallen 
 
 void PlayManager::new_artifact_event() { parts_->artifact_offer.new_artifact_event(); }
 void PlayManager::show_event_panel() { parts_->events.show_event_panel(); }
-void PlayManager::show_farming_reward_panel(bool m_chipset_flag) { farming().show_farming_reward_panel(m_chipset_flag); }
+void PlayManager::show_farming_reward_panel(bool m_chipset_flag) {
+  farming().show_farming_reward_panel(m_chipset_flag);
+}
 
 bool PlayManager::takes_finds() const {
   return phase == RunPhase::live && !parts_->artifact_offer.shown() && !parts_->events.shown();

@@ -22,7 +22,8 @@ std::string share(float value) { return percent(value * 100); }
 std::vector<StatRow> stat_rows(const Player1& robot, int page) {
   switch (page) {
     case 0:
-      return {{icon(STAT_ID::HP), Text::sheet_hp, format("{0}/{1}", Round2nd(std::max(robot.p1_data.current_hp, 0.f)), robot.max_hp)},
+      return {{icon(STAT_ID::HP), Text::sheet_hp,
+               format("{0}/{1}", Round2nd(std::max(robot.p1_data.current_hp, 0.f)), robot.max_hp)},
               {icon(STAT_ID::DEF), Text::sheet_armour, format_number(robot.def)},
               {icon(STAT_ID::D_DEF), Text::sheet_shot_resistance, share(robot.d_def)},
               {icon(STAT_ID::DODGE), Text::sheet_dodge, percent(robot.dodge_rate)},

@@ -40,7 +40,8 @@ void Tweens::stop(const Node& node) {
 }
 
 bool Tweens::running(const Node& node, Channel channel) const {
-  return std::ranges::any_of(entries_, [&](const Entry& entry) { return entry.runs_on(node) && entry.channel == channel; });
+  return std::ranges::any_of(entries_,
+                             [&](const Entry& entry) { return entry.runs_on(node) && entry.channel == channel; });
 }
 
 void Tweens::advance() {

@@ -16,7 +16,7 @@ namespace {
 constexpr int kEffectCells = 12;
 constexpr float kShinePeriod = 2.6f;
 
-uint8_t to_byte(float share) { return static_cast<uint8_t>(clamp01(share) * 255 + 0.5f); }
+uint8_t to_byte(float share) { return static_cast<uint8_t>((to_int(clamp01(share) * 510) + 1) / 2); }
 
 /// How much is left of a point that gives way at `threshold`, when `whole` of the sprite is.
 float remaining(float whole, float threshold) { return clamp01((whole * 1.25f - threshold) * 4); }
@@ -25,7 +25,8 @@ void premultiply(SDL_Surface& image) {
   auto* texel = static_cast<uint8_t*>(image.pixels);
   for (const uint8_t* end = texel + static_cast<ptrdiff_t>(image.pitch) * image.h; texel < end; texel += 4) {
     if (texel[3] == 255) continue;
-    for (int channel = 0; channel < 3; ++channel) texel[channel] = static_cast<uint8_t>(texel[channel] * texel[3] / 255);
+    for (int channel = 0; channel < 3; ++channel)
+      texel[channel] = static_cast<uint8_t>(texel[channel] * texel[3] / 255);
   }
 }
 
@@ -150,7 +151,8 @@ bool Canvas::hidden(Rect area, const Transform& to_screen) const {
   const Vec2 y = to_screen.y * area.size().y;
   const Vec2 extent{std::abs(x.x) + std::abs(y.x), std::abs(x.y) + std::abs(y.y)};
   const Rect clip = clips_.back();
-  return clip.size().x <= 0 || clip.size().y <= 0 || !clip.overlaps(Rect::around(to_screen.point(area.centre()), extent));
+  return clip.size().x <= 0 || clip.size().y <= 0 ||
+         !clip.overlaps(Rect::around(to_screen.point(area.centre()), extent));
 }
 
 void Canvas::use(const Texture& texture) {

@@ -18,7 +18,8 @@ void WorldRenderer::draw(Node& world, const Transform& view, Canvas& canvas) {
   items_.clear();
   drawables_.clear();
   if (world.active_in_hierarchy()) collect(world, {view, view}, {});
-  std::ranges::sort(items_, {}, [](const Item& item) { return std::tie(item.order.layer, item.order.depth, item.index); });
+  std::ranges::sort(items_, {},
+                    [](const Item& item) { return std::tie(item.order.layer, item.order.depth, item.index); });
   for (const Item& item : items_) drawables_[item.index].first->draw(canvas, drawables_[item.index].second);
 }
 

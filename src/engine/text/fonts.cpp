@@ -30,7 +30,10 @@ constexpr int kShapingSize = 256 * 64;
 int face_id(FamilyId family, bool bold) { return family * 2 + bold; }
 
 FamilyId regional_family(std::string_view language) {
-  return language == "ko" ? kKorean : language == "zh-chs" ? kSimplified : language == "zh-cht" ? kTraditional : kJapanese;
+  return language == "ko"       ? kKorean
+         : language == "zh-chs" ? kSimplified
+         : language == "zh-cht" ? kTraditional
+                                : kJapanese;
 }
 
 /// Spaces, joiners and marks of direction, which must not split the run they stand in.
@@ -52,7 +55,8 @@ class Fonts::Faces {
     FT_Face& face = faces_[id];
     if (face) return face;
     const Family& family = kFamilies[id / 2];
-    const std::string path = find_assets() + "/fonts/" + family.name + (id % 2 ? "-Bold" : "-Regular") + family.extension;
+    const std::string path =
+        find_assets() + "/fonts/" + family.name + (id % 2 ? "-Bold" : "-Regular") + family.extension;
     if (FT_New_Face(library_, path.c_str(), family.member, &face)) throw ContentError(path + ": cannot be read");
     return face;
   }
@@ -184,7 +188,8 @@ void Fonts::shape(std::span<const StyledChar> paragraph, bool bold, bool right_t
   std::vector<int> faces;
   for (const StyledChar& entry : paragraph) {
     const bool follows = !faces.empty() && follows_neighbour(entry.code) && faces_->has(faces.back(), entry.code);
-    faces.push_back(follows ? faces.back() : faces_->choose(entry.code, bold || entry.bold, regional_family(language_)));
+    faces.push_back(follows ? faces.back()
+                            : faces_->choose(entry.code, bold || entry.bold, regional_family(language_)));
     codes.push_back(entry.code);
   }
 

@@ -129,7 +129,8 @@ float Arranger::least_flow(Axis axis, float width, bool pinched) {
   if (axis == kY) choose_sizes(width);
   if (axis == kY && layout_.flow == Flow::grid) return flow_height();
   for (Slot& slot : slots_) slot.size[axis] = least(slot, axis, pinched);
-  if (layout_.flow == Flow::grid) return (largest(kX) + layout_.gap) * static_cast<float>(layout_.columns) - layout_.gap;
+  if (layout_.flow == Flow::grid)
+    return (largest(kX) + layout_.gap) * static_cast<float>(layout_.columns) - layout_.gap;
   return layout_.flow == (axis == kX ? Flow::row : Flow::column) ? total(axis) : largest(axis);
 }
 
@@ -147,9 +148,11 @@ void Arranger::shrink(Axis axis, float room, bool pinched) {
   if (excess < 0.01f) return;
   std::vector<float> slack;
   float all_slack = 0;
-  for (const Slot& slot : slots_) all_slack += slack.emplace_back(std::max(slot.size[axis] - least(slot, axis, pinched), 0.f));
+  for (const Slot& slot : slots_)
+    all_slack += slack.emplace_back(std::max(slot.size[axis] - least(slot, axis, pinched), 0.f));
   if (all_slack == 0) return;
-  for (size_t index = 0; index < slots_.size(); ++index) slots_[index].size[axis] -= slack[index] * clamp01(excess / all_slack);
+  for (size_t index = 0; index < slots_.size(); ++index)
+    slots_[index].size[axis] -= slack[index] * clamp01(excess / all_slack);
 }
 
 void Arranger::grow(Axis axis, float room) {

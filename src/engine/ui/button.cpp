@@ -43,7 +43,8 @@ void Button::release(bool tap) {
 
 void Button::adjust(DrawState& state) {
   Widget::adjust(state);
-  if (!interactable) state.tint = state.tint * (disabled_background_ ? Color{0.8f, 0.8f, 0.85f} : Color{0.55f, 0.55f, 0.62f});
+  if (!interactable)
+    state.tint = state.tint * (disabled_background_ ? Color{0.8f, 0.8f, 0.85f} : Color{0.55f, 0.55f, 0.62f});
   const auto since = static_cast<float>(real_now() - changed_at_);
   if (!dips_ || (!held_ && since >= kSpringTime)) return;
   const float depth = held_ ? clamp01(since / kDipTime) : 1 - eased(Ease::out_back, since / kSpringTime);

@@ -32,7 +32,8 @@ void Image::draw(Canvas& canvas, const DrawState& state) {
   if (!sprite_->sliced() && fit_ != Fit::stretch) {
     const Vec2 scale = room.size() / sprite_->box.size();
     const bool cover = fit_ == Fit::cover;
-    area = Rect::around(room.centre(), sprite_->box.size() * (cover ? std::max(scale.x, scale.y) : std::min(scale.x, scale.y)));
+    area = Rect::around(room.centre(),
+                        sprite_->box.size() * (cover ? std::max(scale.x, scale.y) : std::min(scale.x, scale.y)));
   }
   const Transform to_screen = flip_x ? state.transform * Transform{{-1, 0}} : state.transform;
   const Paint paint = state.paint(color, additive);
@@ -42,7 +43,8 @@ void Image::draw(Canvas& canvas, const DrawState& state) {
   const int axis = sweep_ == Sweep::vertical ? 1 : 0;
   if (fill_amount < 1) shown.max[axis] = mix(shown.min[axis], shown.max[axis], fill_amount);
   // A sliced bar gets shorter and keeps its round end; anything else is cut.
-  if (sprite_->sliced() || (fill_amount >= 1 && fit_ != Fit::cover)) return canvas.sprite_in(*sprite_, shown, to_screen, paint);
+  if (sprite_->sliced() || (fill_amount >= 1 && fit_ != Fit::cover))
+    return canvas.sprite_in(*sprite_, shown, to_screen, paint);
   const Vec2 span = to_screen.vector(shown.size());
   canvas.push_clip(Rect::around(to_screen.point(shown.centre()), {std::abs(span.x), std::abs(span.y)}));
   canvas.sprite_in(*sprite_, area, to_screen, paint);

@@ -68,7 +68,8 @@ void Ui::draw_branch(Node& branch, const DrawState& parent, Canvas& canvas, bool
   Widget* widget = on(branch);
   if (widget) widget->adjust(state);
   if (state.tint.a <= 0) return;
-  if (clipped && widget && !on_screen(widget->local_rect().grown(kOverhang), state.transform).overlaps(canvas.visible())) {
+  if (clipped && widget &&
+      !on_screen(widget->local_rect().grown(kOverhang), state.transform).overlaps(canvas.visible())) {
     return;
   }
   for (Drawable* drawable : branch.drawables()) {
@@ -134,7 +135,8 @@ void Ui::touch_down(const TouchEvent& event) {
   if (!widget || std::ranges::count(fingers_, Ref<Widget>(widget), &Finger::origin) > 0) return;
   Finger finger{.id = event.finger, .start = event.position, .position = event.position, .origin = widget};
   finger.deactivations = widget->node().deactivations();
-  if (ScrollList* flung = list_around(widget, [](const ScrollList& list) { return std::abs(list.velocity_) > kFlingSpeed; })) {
+  if (ScrollList* flung =
+          list_around(widget, [](const ScrollList& list) { return std::abs(list.velocity_) > kFlingSpeed; })) {
     flung->velocity_ = 0;
   } else {
     finger.pressed = widget;
@@ -176,7 +178,8 @@ void Ui::touch_up(Finger finger) {
 }
 
 bool Ui::still_holds(const Finger& finger) {
-  return finger.pressed->node().deactivations() == finger.deactivations && widget_at(finger.start) == finger.pressed.get();
+  return finger.pressed->node().deactivations() == finger.deactivations &&
+         widget_at(finger.start) == finger.pressed.get();
 }
 
 void Ui::let_go(Finger& finger) {

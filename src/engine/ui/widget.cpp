@@ -106,7 +106,8 @@ Vec2 Widget::measure_anew(float width) {
   const Vec2 children = Arranger(*this).measure(inner);
   Vec2 size = layout_.size;
   for (const int axis : {0, 1}) {
-    if (size[axis] == 0) size[axis] = std::max(std::max(own[axis], children[axis]) + padding[axis], layout_.min_size[axis]);
+    if (size[axis] == 0)
+      size[axis] = std::max(std::max(own[axis], children[axis]) + padding[axis], layout_.min_size[axis]);
   }
   return size;
 }

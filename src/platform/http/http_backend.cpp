@@ -44,7 +44,8 @@ class RestRemoteConfig final : public RemoteConfig {
 
   void fetch(Reply<RemoteValues> reply) override {
     const std::string id = installation_id();
-    const Json installation{{"fid", id}, {"appId", settings_.app_id}, {"authVersion", "FIS_v2"}, {"sdkVersion", "w:0.6.4"}};
+    const Json installation{
+        {"fid", id}, {"appId", settings_.app_id}, {"authVersion", "FIS_v2"}, {"sdkVersion", "w:0.6.4"}};
     post(settings_.installations_url, "/installations", installation, [this, id, reply](const HttpResponse& response) {
       if (!response.ok()) return reply({response});
       const Json request{{"app_instance_id", id},
@@ -81,11 +82,12 @@ class RestRemoteConfig final : public RemoteConfig {
   }
 
   void post(const std::string& service, const char* path, const Json& body, HttpClient::Handler handler) {
-    http_.send({"POST",
-                service + "/v1/projects/" + url_encode(settings_.project_id) + path + "?key=" + url_encode(settings_.api_key),
-                answers::write(body),
-                {kJsonBody}},
-               std::move(handler));
+    http_.send(
+        {"POST",
+         service + "/v1/projects/" + url_encode(settings_.project_id) + path + "?key=" + url_encode(settings_.api_key),
+         answers::write(body),
+         {kJsonBody}},
+        std::move(handler));
   }
 
   const HttpSettings& settings_;
@@ -96,7 +98,8 @@ class RestRemoteConfig final : public RemoteConfig {
 /// An endpoint that answers with the date and time, quoted or bare. One that names no zone is in the device's.
 class RestTime final : public NetworkTime {
  public:
-  RestTime(std::string url, HttpClient& http, const Device& device) : url_(std::move(url)), http_(http), device_(device) {}
+  RestTime(std::string url, HttpClient& http, const Device& device)
+      : url_(std::move(url)), http_(http), device_(device) {}
 
   void fetch(Reply<DateTime> reply) override {
     http_.send({.url = url_}, [this, reply](const HttpResponse& response) {
@@ -105,7 +108,8 @@ class RestTime final : public NetworkTime {
       std::erase_if(text, [](char letter) { return letter == '"' || letter == '\r' || letter == '\n'; });
       const std::optional<WrittenTime> written = parse_written_time(text);
       if (!written) return reply({{"the answer is not a date and time"}});
-      reply({{}, written->utc_offset ? written->time.add_seconds(-*written->utc_offset) : device_.to_utc(written->time)});
+      reply(
+          {{}, written->utc_offset ? written->time.add_seconds(-*written->utc_offset) : device_.to_utc(written->time)});
     });
   }
 

@@ -88,8 +88,7 @@ TEST_F(Bestiary, EveryMonsterTypeBehavesInItsOwnWay) {
     robot().node().set_position({5, 0});
     EXPECT_TRUE(hurt_soon());
   };
-  run(
-      {{BASIC,
+  run({{BASIC,
         [&] {
           EXPECT_TRUE(hurt_soon());
           driver.wait(0.9f);
@@ -165,7 +164,9 @@ TEST_F(Bestiary, EveryMonsterTypeBehavesInItsOwnWay) {
           EXPECT_TRUE(next_volley(basic_shot()).empty());
         }},
        {FAIRY, [&] { EXPECT_TRUE(soon([&] { return gap() > 12; }, 40)); }}},
-      [&](int type) { bring_type(type, {9, 0}); });
+      [&](int type) {
+        bring_type(type, {9, 0});
+      });
 }
 
 TEST_F(Bestiary, EverySkillTypeHasItsOwnEffect) {
@@ -182,7 +183,10 @@ TEST_F(Bestiary, EverySkillTypeHasItsOwnEffect) {
     EXPECT_TRUE(hurt_soon());
   };
   run({{0, [&] { EXPECT_THAT(volley(), ElementsAre(testing::AllOf(testing::Ge(-180), testing::Le(-175)))); }},
-       {1, [&] { EXPECT_THAT(volley(), testing::IsSupersetOf({0, 45, 90, 135})); }},
+       {1,
+        [&] {
+          EXPECT_THAT(volley(), testing::IsSupersetOf({0, 45, 90, 135}));
+        }},
        {2,
         [&] {
           EXPECT_THAT(volley(), testing::Contains(-78));
@@ -320,17 +324,57 @@ TEST_F(Bestiary, EveryBulletKindHasItsOwnEffect) {
        {kFireball, [&] { hit_by(kFireball); }},
        {kDoom, [&] { hit_by(kDoom); }},
        {kBlade, [&] { hit_by(kBlade, 1); }},
-       {kIce, [&] { hit_by(kIce); EXPECT_GT(robot()._pMove.slow_timer, 1.4f); }},
-       {kRock, [&] { hit_by(kRock); EXPECT_GT(robot()._pMove.stun_timer, 0.2f); }},
-       {kInk, [&] { hit_by(kInk); EXPECT_GT(robot().damage().blind_timer, 0); }},
-       {kAcid, [&] { hit_by(kAcid); EXPECT_GT(robot().damage().def_minus_timer, 0); }},
-       {kTornado, [&] { homes(kTornado); EXPECT_TRUE(soon([&] { return headings(kTornado).empty(); }, 10)); }},
+       {kIce,
+        [&] {
+          hit_by(kIce);
+          EXPECT_GT(robot()._pMove.slow_timer, 1.4f);
+        }},
+       {kRock,
+        [&] {
+          hit_by(kRock);
+          EXPECT_GT(robot()._pMove.stun_timer, 0.2f);
+        }},
+       {kInk,
+        [&] {
+          hit_by(kInk);
+          EXPECT_GT(robot().damage().blind_timer, 0);
+        }},
+       {kAcid,
+        [&] {
+          hit_by(kAcid);
+          EXPECT_GT(robot().damage().def_minus_timer, 0);
+        }},
+       {kTornado,
+        [&] {
+          homes(kTornado);
+          EXPECT_TRUE(soon([&] { return headings(kTornado).empty(); }, 10));
+        }},
        // The second is the first one again, and must start afresh.
-       {kMissile, [&] { homes(kMissile); homes(kMissile); }},
-       {kBomb, [&] { thrown(kBomb, 20); EXPECT_EQ(harm(), 25); }},
-       {kMine, [&] { thrown(kMine, 0); EXPECT_EQ(harm(), 25); }},
-       {kSlime, [&] { thrown(kSlime, 20); EXPECT_EQ(harm(), 4 * 25); }},
-       {kLightning, [&] { shoot(kLightning, {0, 0}); driver.wait(2); EXPECT_EQ(harm(), 10); }}});
+       {kMissile,
+        [&] {
+          homes(kMissile);
+          homes(kMissile);
+        }},
+       {kBomb,
+        [&] {
+          thrown(kBomb, 20);
+          EXPECT_EQ(harm(), 25);
+        }},
+       {kMine,
+        [&] {
+          thrown(kMine, 0);
+          EXPECT_EQ(harm(), 25);
+        }},
+       {kSlime,
+        [&] {
+          thrown(kSlime, 20);
+          EXPECT_EQ(harm(), 4 * 25);
+        }},
+       {kLightning, [&] {
+          shoot(kLightning, {0, 0});
+          driver.wait(2);
+          EXPECT_EQ(harm(), 10);
+        }}});
 }
 
 TEST_F(Bestiary, EveryMonsterAndBossFightsWithAllItsSkills) {
@@ -345,7 +389,8 @@ TEST_F(Bestiary, EveryMonsterAndBossFightsWithAllItsSkills) {
     for (MonsterSkills::Slot& slot : monster->skills.my_skills) slot.timer = slot.skill.interval;
     EXPECT_TRUE(soon(
         [&] {
-          return std::ranges::all_of(monster->skills.my_skills, [](auto& slot) { return slot.timer < slot.skill.interval; });
+          return std::ranges::all_of(monster->skills.my_skills,
+                                     [](auto& slot) { return slot.timer < slot.skill.interval; });
         },
         30));
     EXPECT_TRUE(soon([&] { return !monster->skills.skill_ing; }, 15));

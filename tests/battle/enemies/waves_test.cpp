@@ -39,7 +39,8 @@ class Waves : public EnemyTest {
 TEST_F(Waves, PacksComeOnTimeAndOutOfSightUntilTheLastHasFinished) {
   std::vector<chapterWave>& waves = stage(2, 23);
   waves[0].monster_packs = {{.monster_id = 44, .spawn_delay = 1, .spawn_cnt = 3, .spawn_interval = 0.5f}};
-  waves[1].monster_packs = {{.monster_id = 44, .spawn_cnt = 1}, {.monster_id = 44, .spawn_cnt = 2, .spawn_interval = 1}};
+  waves[1].monster_packs = {{.monster_id = 44, .spawn_cnt = 1},
+                            {.monster_id = 44, .spawn_cnt = 2, .spawn_interval = 1}};
   spawner().spawn_speed_type = 1;
   spawner().initSpawner(0);
 
