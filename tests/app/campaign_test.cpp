@@ -3,6 +3,10 @@
 #include "drive/saves.h"
 #include "support/game_fixture.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace dz {
 namespace {
 
@@ -115,6 +119,9 @@ TEST(Growth, ALabUpgradeAndANewBodyBothShowInTheNextBattle) {
 }
 
 TEST(Repeatability, ARunDependsOnItsSeedAndNotOnBeingDrawn) {
+#ifdef __SANITIZE_ADDRESS__
+  const __lsan::ScopedDisabler graphics_drivers_leak_when_unloaded;
+#endif
   const auto course = [](uint64_t seed, bool drawn) {
     Driver driver({.save = save_at(Progress::halfway), .seed = seed});
     driver.wait(1);

@@ -87,8 +87,9 @@ void CraftPanel::refresh_craft_pet_panel() {
     const int copies = save.chipset_cnt[chipset.id];
     shown.slot.refresh_icon_group(game_.data, chipset);
     shown.name->set_text(game_.text(item_name(chipset)));
-    shown.count->set_text(format(copies < recipe[i].amount ? "<color=red>{0}</color>/{1}" : "<color=green>{0}</color>/{1}",
-                                 copies, recipe[i].amount));
+    shown.count->set_text(
+        format(copies < recipe[i].amount ? "<color=red>{0}</color>/{1}" : "<color=green>{0}</color>/{1}", copies,
+               recipe[i].amount));
   }
   craft_->set_alpha(can_craft(game_.rules(), save, pet.id) ? 1 : kDimmed);
 }

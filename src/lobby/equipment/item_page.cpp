@@ -45,7 +45,8 @@ void ItemPage::build_kind_tabs(Widget& parent) {
   const skin::Tabs tabs = skin::tabs(parent, "", {pair[0]->title, pair[1]->title}, {});
   for (int i = 0; i < count_of(pair); ++i) {
     Button& button = *tabs.buttons[i];
-    button.bind(skin::control("bot_btn_event", pair[i]->tab), [this, tab = pair[i]->tab] { lobby_.bot_btn_event(tab); });
+    button.bind(skin::control("bot_btn_event", pair[i]->tab),
+                [this, tab = pair[i]->tab] { lobby_.bot_btn_event(tab); });
     skin::image(button, pair[i]->icon, 52);
     button.label->bring_to_front();
   }
@@ -75,7 +76,8 @@ void ItemPage::build_loadout(Widget& parent) {
     if (i % kSlotsInRow == 0) row = &skin::row(*loadout_, many ? 8 : 28);
     const std::string operation = traits(kind_).named("on_click_placed_{0}");
     const std::string name = kind_ == ItemKind::pet ? operation : skin::control(operation, i);
-    placed_trs.push_back(slot_button(*row, name, [this, i] { on_click_placed(i); }, many ? 102 : 156));
+    placed_trs.push_back(slot_button(
+        *row, name, [this, i] { on_click_placed(i); }, many ? 102 : 156));
     // Chipset slots are opened, and first filled, by clearing chapters.
     if (Item{kind_}.is_chipset()) placed_trs.back().slot.empty_marker->set_sprite("ui_lock");
   }
@@ -133,7 +135,8 @@ void ItemPage::build_ready_list(Widget& parent) {
   ready_scroll_ = &skin::scroll(well).as_grid(5, 12).pad(6, 12).gravity(kTopLeft).grow();
   for (int i = 0, count = count_of(item_ids(game_.design(), kind_)); i < count; ++i) {
     const std::string name = skin::control(kind.named("on_click_ready_{0}"), i);
-    ready_trs.push_back(slot_button(*ready_scroll_, name, [this, i] { on_click_ready(i); }, kListSlotSize));
+    ready_trs.push_back(slot_button(
+        *ready_scroll_, name, [this, i] { on_click_ready(i); }, kListSlotSize));
     ready_trs.back().button->hide();
   }
   empty_hint_ = &skin::quiet(well).font_size(26).width(520).at(kCentre);

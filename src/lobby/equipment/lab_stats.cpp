@@ -50,8 +50,8 @@ void LabStats::refresh_stat_panel() {
   view_.gate.label->set_text(game_.text(Text::unlocks_after_chapter, chapter + 1));
   view_.finished->set_active(phase == LabPhase::waiting);
   view_.stat_hidden_open_btn.button->set_active(phase == LabPhase::can_open_hidden);
-  view_.stat_hidden_open_btn.set(
-      format("<color={0}>{1}</color>/{2}", save.onyx < kHiddenStatsOnyx ? "red" : "green", save.onyx, kHiddenStatsOnyx));
+  view_.stat_hidden_open_btn.set(format("<color={0}>{1}</color>/{2}", save.onyx < kHiddenStatsOnyx ? "red" : "green",
+                                        save.onyx, kHiddenStatsOnyx));
 }
 
 void LabStats::show_stat_inform(int m_target) {

@@ -12,9 +12,8 @@ namespace {
 constexpr Color kBannerColor = Color::rgb(0x0a0c1c);
 
 LabStatsView::StatButton build_stat_button(Widget& grid, int stat, LabStats& stats) {
-  Button& root = skin::hotspot(grid, skin::control("show_stat_inform", stat), [&stats, stat] {
-    stats.show_stat_inform(stat);
-  });
+  Button& root =
+      skin::hotspot(grid, skin::control("show_stat_inform", stat), [&stats, stat] { stats.show_stat_inform(stat); });
   root.as_column(-2).pad(8, 6, 8, 14).background("ui_plate", stat_plate_color(stat));
 
   LabStatsView::StatButton made{&root};
@@ -23,7 +22,8 @@ LabStatsView::StatButton build_stat_button(Widget& grid, int stat, LabStats& sta
   made.level = skin::number(root).font_size(21).tinted(skin::kGold).ptr();
   made.lock = skin::stack(root).at(kCentre).fill().background("ui_round", skin::kInk.with_alpha(0.5f)).ptr();
   skin::image(*made.lock, "ui_lock", 38).at(kTopRight, {-8, -8});
-  made.highlight = skin::stack(root).at(kCentre).fill().background("ui_round", skin::kAccent.with_alpha(0.3f)).hidden().ptr();
+  made.highlight =
+      skin::stack(root).at(kCentre).fill().background("ui_round", skin::kAccent.with_alpha(0.3f)).hidden().ptr();
   skin::glow(*made.highlight, 280, skin::kAccent.with_alpha(0.5f));
   skin::selection(*made.highlight).show();
   return made;
@@ -52,7 +52,9 @@ LabStatsView::Result build_result(Widget& layer, LabStats& stats) {
   made.levels = skin::heading(change).tinted(skin::kGold).ptr();
   made.values = skin::body(change).ptr();
   skin::spacer(root, 12);
-  skin::primary(root, "hide_spec_up_result_panel", Text::ok, [&stats] { stats.hide_spec_up_result_panel(); }).width(320);
+  skin::primary(root, "hide_spec_up_result_panel", Text::ok, [&stats] {
+    stats.hide_spec_up_result_panel();
+  }).width(320);
   return made;
 }
 

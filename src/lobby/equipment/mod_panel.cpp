@@ -64,7 +64,8 @@ void ModPanel::build_reroll_area(Widget& parent) {
   Box& materials = skin::row(*reroll_area_, 20);
   germanium_ = skin::chip(materials, "icon_germanium");
   carbon_ = skin::chip(materials, "icon_carbon");
-  reroll_ = skin::price_button(*reroll_area_, "new_mod_event", Text::mod_roll, "icon_datachip", [this] { new_mod_event(); });
+  reroll_ =
+      skin::price_button(*reroll_area_, "new_mod_event", Text::mod_roll, "icon_datachip", [this] { new_mod_event(); });
 }
 
 void ModPanel::show_chipset_mod_panel(Item chipset) {

@@ -80,9 +80,9 @@ void BoxReveal::show_gacha_panel(IdAmount m_target) {
   const BoxScreen& view = gacha_panel;
   const int grade = m_target.amount;
   const Color color = gacha_grade_colors[grade];
-  const std::string box = drone_flag                                            ? "box_drone"
+  const std::string box = drone_flag                                           ? "box_drone"
                           : game_.design().chipsets[m_target.id].is_hchipset() ? "box_hchipset"
-                                                                                : "box_chipset";
+                                                                               : "box_chipset";
   view.box->set_sprite(box);
   view.open_box->set_sprite(box + "_open");
   show_draw(m_target, view.item, *view.badge, *view.name);

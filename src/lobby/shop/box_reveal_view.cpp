@@ -17,11 +17,13 @@ constexpr int kCellsInLine = 3;
 /// Rattles harder and harder, and crouches to burst.
 const AnimatorController& shaking() {
   static const AnimatorController kController{
-      .states = {{.name = "shake",
-                  .length = 0.35f,
-                  .tracks = {{"", Track::rotation, {{0, 0}, {0.14f, -5}, {0.3f, 7}, {0.46f, -10}, {0.62f, 12}, {0.8f, -12}, {1, 0}}},
-                             {"", Track::scale_x, {{0, 0.7f}, {0.2f, 1}, {0.75f, 1.04f}, {1, 1.2f}}},
-                             {"", Track::scale_y, {{0, 0.7f}, {0.2f, 1}, {0.75f, 1.04f}, {1, 0.8f}}}}}}};
+      .states = {
+          {.name = "shake",
+           .length = 0.35f,
+           .tracks = {
+               {"", Track::rotation, {{0, 0}, {0.14f, -5}, {0.3f, 7}, {0.46f, -10}, {0.62f, 12}, {0.8f, -12}, {1, 0}}},
+               {"", Track::scale_x, {{0, 0.7f}, {0.2f, 1}, {0.75f, 1.04f}, {1, 1.2f}}},
+               {"", Track::scale_y, {{0, 0.7f}, {0.2f, 1}, {0.75f, 1.04f}, {1, 0.8f}}}}}}};
   return kController;
 }
 
@@ -63,14 +65,15 @@ BoxScreen build_box_screen(Widget& layer, BoxReveal& reveal) {
   view.box->node().add<Animator>(shaking());
   view.open_box = skin::image(stage, "", kBoxSize).at(kCentre, kBoxPlace).ptr();
   view.open_box->node().add<Animator>(bursting());
-  view.sparks = &skin::stage(*view.open_box).add<Particles>(ParticleStyle{.sprite = "ui_twinkle",
-                                                                          .life = {0.6f, 1.3f},
-                                                                          .speed = {6, 17},
-                                                                          .angle = {35, 145},
-                                                                          .gravity = {0, -14},
-                                                                          .drag = 1,
-                                                                          .size = 1.6f,
-                                                                          .spin = 300});
+  view.sparks = &skin::stage(*view.open_box)
+                     .add<Particles>(ParticleStyle{.sprite = "ui_twinkle",
+                                                   .life = {0.6f, 1.3f},
+                                                   .speed = {6, 17},
+                                                   .angle = {35, 145},
+                                                   .gravity = {0, -14},
+                                                   .drag = 1,
+                                                   .size = 1.6f,
+                                                   .spin = 300});
 
   view.prize = skin::stack(stage).at(kCentre, kPrizePlace).ptr();
   view.prize->node().add<Animator>(leaping());
@@ -82,7 +85,9 @@ BoxScreen build_box_screen(Widget& layer, BoxReveal& reveal) {
   view.description = skin::body(*view.root).height(110).keep_space().enters(Entrance::rise).ptr();
   view.next = skin::primary(*view.root, "next_gacha", Text::ok, [&reveal] { reveal.next_gacha(); }).ptr();
   view.next->width(340).keep_space().enters(Entrance::pop);
-  skin::quiet_button(*view.root, "skip_gacha", Text::skip, [&reveal] { reveal.skip_gacha(); }).at(kTopRight, {-20, -20});
+  skin::quiet_button(*view.root, "skip_gacha", Text::skip, [&reveal] {
+    reveal.skip_gacha();
+  }).at(kTopRight, {-20, -20});
   return view;
 }
 
@@ -90,7 +95,9 @@ DrawGrid build_draw_grid(Widget& layer, BoxReveal& reveal) {
   DrawGrid view{&skin::overlay(layer, "gacha_result_panel", 0.7f).enters(Entrance::none)};
   skin::ribbon(*view.root, Text::shop_haul);
   view.grid = skin::column(*view.root, 8).keep_space().ptr();
-  view.close = skin::primary(*view.root, "hide_gacha_result_panel", Text::ok, [&reveal] { reveal.hide_gacha_result_panel(); }).ptr();
+  view.close = skin::primary(*view.root, "hide_gacha_result_panel", Text::ok, [&reveal] {
+                 reveal.hide_gacha_result_panel();
+               }).ptr();
   view.close->width(340).keep_space().enters(Entrance::pop);
   return view;
 }
@@ -104,7 +111,8 @@ void DrawGrid::make_cells(int count) {
     Box& cell = skin::column(*line, 2).size(212, 212).pad(0, 16, 0, 0).keep_space().enters(Entrance::stamp).hidden();
     Box& stand = skin::stack(cell).size(132);
     cells.push_back({&cell, &skin::rays(stand, 290), item_tile(stand, 132),
-                     skin::tag(stand, "").at(kTop, {0, 18}).ptr(), skin::number(cell).font_size(23).wrap().height(60).ptr()});
+                     skin::tag(stand, "").at(kTop, {0, 18}).ptr(),
+                     skin::number(cell).font_size(23).wrap().height(60).ptr()});
     show_copies_on_plate(*cells.back().item.note, 26);
   }
 }

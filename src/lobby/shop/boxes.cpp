@@ -66,7 +66,8 @@ Box& Boxes::build_card(Widget& shelf, const Product& product) {
   Box& deals = skin::grid(words, 2, 10);
   for (const Deal& deal : {product.single, product.bundle}) {
     const skin::PriceButton button = skin::price_button(
-        deals, deal.control, format("x{0}", deal.draws), "icon_ruby", [this, kind = product.kind, deal] { buy(kind, deal); },
+        deals, deal.control, format("x{0}", deal.draws), "icon_ruby",
+        [this, kind = product.kind, deal] { buy(kind, deal); },
         deal.draws > 1 ? skin::Tone::primary : skin::Tone::secondary);
     buttons_.push_back({button, deal.price});
   }
@@ -74,7 +75,8 @@ Box& Boxes::build_card(Widget& shelf, const Product& product) {
 }
 
 Button& Boxes::build_free_button(Widget& card, const char* control, BoxKind kind) {
-  Button& button = skin::button(card, skin::Tone::good, control, Text::shop_free_box, [this, kind] { take_free(kind); });
+  Button& button =
+      skin::button(card, skin::Tone::good, control, Text::shop_free_box, [this, kind] { take_free(kind); });
   skin::image(button, "icon_gift", 52).idles(Idle::pulse);
   skin::dot(button).show();
   return button;

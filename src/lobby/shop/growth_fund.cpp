@@ -51,7 +51,10 @@ GrowthFund::Row GrowthFund::build_row(int step) {
   row.target = skin::heading(*row.root).font_size(28).leading().grow().ptr();
   Box& state = skin::stack(*row.root).width(kStateWidth);
   row.progress = skin::gauge(state, skin::kBlue);
-  row.claim = skin::primary(state, skin::control("get_growth_fund", step), Text::claim, [this, step] { get_growth_fund(step); }).fill_x().ptr();
+  row.claim =
+      skin::primary(state, skin::control("get_growth_fund", step), Text::claim, [this, step] { get_growth_fund(step); })
+          .fill_x()
+          .ptr();
   skin::dot(*row.claim).show();
   row.claimed = skin::column(state, 0).fill_x().ptr();
   skin::image(*row.claimed, "ui_check", 52).enters(Entrance::stamp);
@@ -88,7 +91,8 @@ void GrowthFund::refresh_growth_fund_panel() {
     row.reward.amount->set_text(format("X{0}", track.rubies(step)));
     row.target->set_text(game_.text(Text::shop_fund_target, target));
     row.progress.root->set_active(chapter < target);
-    row.progress.set(clamp01(static_cast<float>(chapter) / static_cast<float>(target)), format("{0}/{1}", chapter, target));
+    row.progress.set(clamp01(static_cast<float>(chapter) / static_cast<float>(target)),
+                     format("{0}/{1}", chapter, target));
     row.claimed->set_active(chapter >= target && track.claimed[step]);
   }
   total_->set_text(game_.text(Text::shop_fund_total, total));

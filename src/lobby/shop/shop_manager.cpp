@@ -14,7 +14,8 @@ struct ShopManager::Parts {
   explicit Parts(TalvornManager& owner) : lobby(owner) {}
 
   TalvornManager& lobby;
-  ScrollList& shelf = skin::scroll(lobby.main_panel_trs(Tab::kShop), 14).at(kCentre).fill().pad(20, 10, 20, 24).gravity(kTop);
+  ScrollList& shelf =
+      skin::scroll(lobby.main_panel_trs(Tab::kShop), 14).at(kCentre).fill().pad(20, 10, 20, 24).gravity(kTop);
   Boxes boxes{lobby, shelf};
   DailyShop daily{lobby, boxes, shelf};
   DatachipShop datachips{lobby, shelf};
