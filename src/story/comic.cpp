@@ -10,12 +10,21 @@ constexpr Vec2 kPageSize{672, 1116};
 constexpr Color kPaper = Color::rgb(0xfff6dc);
 constexpr float kGutter = 4;
 
-Box& build_panel(Widget& page, const Sprite& picture, Vec2 corner, TextId caption) {
+Box& build_caption_box(Widget& panel, std::optional<float> speaker_x) {
+  if (!speaker_x) return skin::column(panel).background(kPaper).pad(10, 5).fill_x().at(kBottom);
+  Box& margin = skin::column(panel).pad(10).fill_x().at(kBottom);
+  Box& balloon = skin::column(margin).background("comic_balloon").pad(12, 8);
+  skin::image(balloon, "comic_balloon_tail", 32).at(kTop, {*speaker_x, 26});
+  return balloon;
+}
+
+Box& build_panel(Widget& page, const Sprite& picture, const PanelPlace& place, TextId caption) {
   const Vec2 size = picture.box.size();
-  Box& panel = skin::stack(page).size(size.x, size.y).at(kTopLeft, {corner.x, -corner.y}).pad(kGutter).background(kPaper);
+  Box& panel = skin::stack(page).size(size.x, size.y).at(kTopLeft, {place.corner.x, -place.corner.y});
+  panel.pad(kGutter).background(kPaper);
   skin::image(panel).fit(Image::Fit::stretch).fill().set_sprite(&picture);
-  Box& strip = skin::column(panel).background(kPaper).pad(10, 5).fill_x().at(kBottom);
-  skin::body(strip, caption).font_size(size.y > kPageSize.y / 2 ? 34 : 22).bold().tinted(skin::kInk);
+  Label& words = skin::body(build_caption_box(panel, place.speaker_x), caption);
+  words.font_size(size.y > kPageSize.y / 2 ? 34 : 22).bold().tinted(skin::kInk);
   return panel.enters(Entrance::pop);
 }
 
@@ -30,7 +39,7 @@ Comic::Comic(Widget& parent, std::string_view name, std::string_view pictures, T
       page_objs.push_back(skin::stack(root).size(kPageSize.x, kPageSize.y).at(kCentre, {0, 52}).ptr());
     }
     const Sprite& picture = root.scene().art().sprite(pictures, index);
-    panels.push_back(&build_panel(*page_objs.back(), picture, places[index].corner, first_caption + index));
+    panels.push_back(&build_panel(*page_objs.back(), picture, places[index], first_caption + index));
   }
   skip_btn = skin::quiet_button(root, "skip_intro", Text::skip, std::move(skip_intro))
                  .min_size(180, 88)

@@ -10,6 +10,8 @@ namespace dz {
 struct PanelPlace {
   int page;
   Vec2 corner;
+  /// Makes the caption a speech balloon, whose tail points this far right of the panel's middle.
+  std::optional<float> speaker_x;
 };
 
 /// Pages of drawn panels with captions, over the whole screen. Panel `i` is the picture `<pictures><i>`.

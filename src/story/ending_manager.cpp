@@ -8,8 +8,8 @@
 namespace dz {
 namespace {
 
-constexpr PanelPlace kPanels[] = {{0, {0, 0}},   {0, {0, 376}}, {0, {0, 752}},   {1, {0, 0}},
-                                  {1, {342, 0}}, {1, {0, 564}}, {1, {342, 564}}, {2, {0, 0}}};
+constexpr PanelPlace kPanels[] = {{0, {0, 0}},   {0, {0, 376}},      {0, {0, 752}, -10},   {1, {0, 0}},
+                                  {1, {342, 0}}, {1, {0, 564}, -70}, {1, {342, 564}, -10}, {2, {0, 0}}};
 
 /// The seconds before and after a panel's fade, and the fade's step.
 struct Pace {
@@ -25,8 +25,9 @@ constexpr Pace kPaces[] = {{0.6f, 0.6f}, {0, 0.6f},    {0, 3},    {0.8f, 0.6f},
 EndingManager::EndingManager(Node& node, TalvornManager& lobby)
     : Component(node),
       lobby_(lobby),
-      comic_(lobby.game.layers.story, "ending_panel", "ending_", Text::ending_caption, kPanels, [this] { next_btn(); },
-             [this] { skip_intro(); }) {}
+      comic_(
+          lobby.game.layers.story, "ending_panel", "ending_", Text::ending_caption, kPanels, [this] { next_btn(); },
+          [this] { skip_intro(); }) {}
 
 void EndingManager::show() {
   lobby_.show_black_panel(false);

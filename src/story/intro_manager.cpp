@@ -9,17 +9,19 @@ namespace dz {
 namespace {
 
 constexpr int kLastPart = 6;
-constexpr PanelPlace kPanels[] = {{0, {0, 0}},   {0, {0, 282}},   {0, {342, 282}}, {0, {0, 564}}, {0, {272, 564}},
-                                  {0, {0, 846}}, {0, {342, 846}}, {1, {0, 0}},     {1, {0, 312}}, {1, {342, 312}},
-                                  {1, {0, 664}}, {1, {342, 664}}, {2, {0, 0}}};
+constexpr PanelPlace kPanels[] = {{0, {0, 0}},        {0, {0, 282}, 86},   {0, {342, 282}},    {0, {0, 564}},
+                                  {0, {272, 564}},    {0, {0, 846}, -40},  {0, {342, 846}},    {1, {0, 0}},
+                                  {1, {0, 312}, -66}, {1, {342, 312}, 70}, {1, {0, 664}, 112}, {1, {342, 664}},
+                                  {2, {0, 0}}};
 
 }  // namespace
 
 IntroManager::IntroManager(Node& node, TalvornManager& lobby)
     : Component(node),
       lobby_(lobby),
-      comic_(lobby.game.layers.story, "intro_panel", "intro_", Text::intro_caption, kPanels, [this] { next_btn(); },
-             [this] { skip_intro(); }) {}
+      comic_(
+          lobby.game.layers.story, "intro_panel", "intro_", Text::intro_caption, kPanels, [this] { next_btn(); },
+          [this] { skip_intro(); }) {}
 
 void IntroManager::show() {
   lobby_.show_black_panel(false);

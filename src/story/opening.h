@@ -20,16 +20,22 @@ class Opening : public Component {
   Node& temp_dazevez_obj;
 
   void on_enable() override { run(play()); }
+  /// Lets the wreck fade from the field.
+  void fade_out(float time);
 
  private:
   Routine play();
+  void set_the_stage();
+  /// Shows one of the pilot's faces, or with an empty name the empty seat.
+  void show_pilot(std::string_view face);
   Routine fly();
   Routine crash();
   Routine climb_out();
 
   TutorialManager& tutorial_;
+  Node& sky_;
+  Node& cloud_bank_;
   Node& hull_;
-  Node& exhaust_;
   Node& smoke_;
   Node& crater_;
 };

@@ -2,8 +2,10 @@
 
 #include "battle/actors/player1.h"
 #include "battle/enemies/enemy_spawner.h"
+#include "battle/field.h"
 #include "battle/flow/pickups.h"
 #include "battle/flow/play_manager.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "lobby/prompts.h"
 #include "lobby/talvorn_manager.h"
@@ -28,8 +30,11 @@ constexpr int kPraise = 8;
 constexpr int kFarewell = 9;
 }  // namespace Step
 
+/// From the robot, which is free to wander off while it is being talked to.
 constexpr Vec2 spawn_box_pos{3.4f, -3.2f};
-constexpr Vec2 spawn_monster_pos{-4.5f, 6};
+constexpr Vec2 spawn_monster_pos{-4, 4.5f};
+/// How far a finger may move and still tap, as a share of the camera's view.
+constexpr float kTapSlop = 0.03f;
 constexpr int kFirstMonster = 0;
 
 }  // namespace
@@ -41,7 +46,8 @@ TutorialManager::TutorialManager(Node& node, TalvornManager& lobby)
       play_(lobby.battle()),
       tutorial_group_obj(play_.playWorldObj().add_child("tutorial_group_obj", false)),
       opening_(tutorial_group_obj.add<Opening>(*this)),
-      view_(game_.layers.story, [this] { OnClick(); }, [this] { skip_tutorial(); }) {
+      view_(
+          game_.layers.story, [this] { OnClick(); }, [this] { skip_tutorial(); }) {
   play_.on_tutorial_cue = [this](TutorialCue cue) { OnClick(static_cast<int>(cue)); };
   play_.on_run_closed = [this] { clear_away(); };
 }
@@ -62,8 +68,26 @@ void TutorialManager::update(float /*dt*/) {
   // The overlay gives way to the battle's own panels.
   const bool covered = play_.pause_flag || play_.phase != RunPhase::live;
   view_.tutorialPanel.set_active(!covered);
-  // A tap counts anywhere, also on the joystick, so that the player can try walking while being told how to.
-  if (!std::exchange(was_covered_, covered) && !covered && scene().input().pointer_released()) OnClick();
+  const bool tapped = track_tap();
+  if (!std::exchange(was_covered_, covered) && !covered && tapped) OnClick();
+}
+
+// A tap counts anywhere, also on the joystick. A drag is walking, which answers only the line that asks for it.
+bool TutorialManager::track_tap() {
+  const Input& input = scene().input();
+  const Camera& camera = play_.cvCam();
+  const Vec2 pointer = camera.world_to_viewport(camera.screen_to_world(input.pointer()));
+  if (input.pointer_pressed()) tap_start_ = pointer;
+  if (tap_start_ && distance(*tap_start_, pointer) > kTapSlop) tap_start_.reset();
+  return input.pointer_released() && (tap_start_ || current_tut == Step::kWalking);
+}
+
+Vec2 TutorialManager::beside_robot(Vec2 offset) const {
+  const Vec2 robot = play_._player1 ? play_._player1->position() : Vec2{0, 0};
+  const Rect room = play_.field().area().grown(-1);
+  if (!room.contains({robot.x + offset.x, 0})) offset.x = -offset.x;
+  if (!room.contains({0, robot.y + offset.y})) offset.y = -offset.y;
+  return robot + offset;
 }
 
 void TutorialManager::OnClick(int m_target) {
@@ -89,7 +113,7 @@ void TutorialManager::refresh_tut() {
     return;
   }
 
-  if (current_tut == Step::kBox) play_.pickups().spawn_box(spawn_box_pos);
+  if (current_tut == Step::kBox) play_.pickups().spawn_box(beside_robot(spawn_box_pos));
   if (current_tut == Step::kMonster) play_.play_flag = true;
   if (current_tut == Step::kPraise) invoke(2, [this] { great_auto_click(); });
 
@@ -102,16 +126,18 @@ void TutorialManager::refresh_tut() {
   view_.continue_marker->hide();
   game_.sound.PlayFx(Clip::click_positive);
   text_typing = true;
-  view_.text->type(game_.text(Text::tutorial_line + line), [this] { complete_text_typing(); }, 55);
+  view_.text->type(
+      game_.text(Text::tutorial_line + line), [this] { complete_text_typing(); }, 55);
 }
 
 void TutorialManager::complete_text_typing() {
   if (finished()) return;
   text_typing = false;
   if (current_tut == Step::kFarewell) {
+    opening_.fade_out(2);
     invoke(2, [this] { tutorial_end(); });
   } else if (current_tut == Step::kMonster) {
-    play_.spawner().SpawnMonster(kFirstMonster, spawn_monster_pos);
+    play_.spawner().SpawnMonster(kFirstMonster, beside_robot(spawn_monster_pos));
     if (play_._player1) play_._player1->show_hp_bar(true);
   } else if (current_tut != Step::kBox) {
     view_.continue_marker->show();

@@ -39,6 +39,10 @@ class TutorialManager : public Component {
 
  private:
   bool finished() const;
+  /// Follows the finger for a frame; true when it lifts in a way that moves the dialog on.
+  bool track_tap();
+  /// The point at that offset from the robot, mirrored where it would lie outside the field.
+  Vec2 beside_robot(Vec2 offset) const;
   void refresh_tut();
   void complete_text_typing();
   void great_auto_click();
@@ -58,6 +62,8 @@ class TutorialManager : public Component {
   Opening& opening_;
   TutorialView view_;
   TaskId zoom_;
+  /// Where the finger came down; empty once it has dragged.
+  std::optional<Vec2> tap_start_;
   int current_tut = 0;
   bool text_typing = false;
   bool under_way_ = false;

@@ -1,4 +1,5 @@
 #include "battle/actors/player1.h"
+#include "battle/enemies/enemy_spawner.h"
 #include "drive/bot.h"
 #include "support/game_fixture.h"
 
@@ -65,6 +66,7 @@ TEST_F(StoryTest, DyingInTheTutorialLeadsBackIntoItOrToTheLobby) {
   ASSERT_TRUE(offers("revive_event", 3));
   driver.tap("revive_event");
   EXPECT_TRUE(offers("skip_tutorial", 1));
+  EXPECT_EQ(battle().spawner().spawned_enemy.size(), 1u) << "only the monster's death moves the tutorial on";
   die();
   ASSERT_TRUE(offers("get_result_reward2x", 10));
   driver.tap("get_result_reward2x");
