@@ -6,6 +6,7 @@
 #include "battle/actors/companions.h"
 #include "battle/flow/pickups.h"
 #include "battle/robot_fixture.h"
+#include "data/equipment_values.h"
 
 namespace dz {
 namespace {
@@ -151,6 +152,20 @@ TEST_P(PetTest, DoesItsWork) {
   const auto& [gauge, chipsets] = by_id[GetParam()];
   expect_gain(gauge, chipsets, [this] { place_pet(GetParam(), kMaxGrade); });
   EXPECT_TRUE(battle().arsenal().companions().pet(GetParam()).node().active());
+}
+
+TEST_F(RobotTest, LevelsBoughtInTheLobbyGiveWhatItShows) {
+  using namespace CHIPSET_ID;
+  const std::vector<int> weapons{RIFLE_GUN, SONIC_BOOM, LAZER_BAZOOKA, BOOMERANG, MD_DISK};
+  for (const int id : weapons) save().chipset_plus[id] = 5;
+  place_drone(DRONE_ID::DEF_BREAKER, 0);
+  save().drone_plus[DRONE_ID::DEF_BREAKER] = 5;
+  start_with(weapons);
+
+  for (const int id : weapons)
+    EXPECT_NEAR(live(id).atk_dmg, get_dmg_with_option_plus(design(), save(), id, 1), 1) << id;
+  EXPECT_NEAR(robot().target_def_reduce * 100, get_reduce_target_enemy_def(design(), save(), DRONE_ID::DEF_BREAKER),
+              0.1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, ChipsetTest, testing::Range(0, 46));

@@ -17,9 +17,9 @@ constexpr int kDecoyHitPoints = 50;
 bool is_gun(int type) { return is_one_of(type, DEFAULT_GUN, SNIPER, SHOT_GUN, RIFLE_GUN, MULTISHOT); }
 
 bool enhances_value1(int type) {
-  return (type >= DEFAULT_GUN && type <= BOMBARDING) || (type >= ROCKET_PUNCH && type <= SPKIY_DISK) ||
+  return (type >= DEFAULT_GUN && type <= SONIC_BOOM) || (type >= ROCKET_PUNCH && type <= LAZER_BAZOOKA) ||
          (is_turret(type) && type != TURRET_ICE) ||
-         is_one_of(type, DRILL_PUNCH, CALL_LIGHTNING, ELECTRIC_FIELD, INTERCEPTOR);
+         is_one_of(type, DRILL_PUNCH, BOOMERANG, MD_DISK, CALL_LIGHTNING, ELECTRIC_FIELD, INTERCEPTOR);
 }
 
 int enhanced(int base, int increment, int plus) {

@@ -96,7 +96,7 @@ void Drone1::init_drone(Player1& m_p1, int m_index, int m_circle_index, int m_ci
   chipset_live_data = drone_live_data(design, _pM.game.save(), drone_index);
 
   if (drone_index == DEF_BREAKER)
-    m_p1.target_def_reduce = drone_row(design, _pM.game.save(), drone_index).fvalue1 * 0.01f;
+    m_p1.target_def_reduce = get_reduce_target_enemy_def(design, _pM.game.save(), drone_index) * 0.01f;
   if (is_orbiting(drone_index)) {
     m_p1.weapons().rings().setCircleDrone(drone_index, chipset_live_data, m_circle_index, m_circle_cnt);
   }
