@@ -15,7 +15,7 @@ constexpr Vec2 kStall{-7.5f, 6.5f};
 constexpr Vec2 kWreck{-2.8f, 2.4f};
 constexpr Vec2 kFirstStand{0, 0.4f};
 constexpr float kAltitude = 4;
-constexpr float kShipScale = 0.62f;
+constexpr float kShipScale = 0.57f;
 
 const AnimatorController& ship_motions() {
   static const AnimatorController controller{
@@ -96,8 +96,8 @@ Node& add_cloud_bank(Node& ship) {
   bank.sorting = Depth::kEffects;
   for (int row = 0; row < 5; ++row) {
     for (int column = -1; column <= 1; ++column) {
-      add_sprite(bank, "story_cloud", {column * 5.f + (row % 2 == 0 ? -1.2f : 1.2f), 4 - row * 2 + column * 0.4f}, 2.4f)
-          .flip_x = row % 2 == 0;
+      const Vec2 place{column * 5 + (row % 2 == 0 ? -1.2f : 1.2f), 3.2f - row * 1.5f + column * 0.3f};
+      add_sprite(bank, "story_cloud", place, 2.6f).flip_y = row >= 3;
     }
   }
   return bank;
