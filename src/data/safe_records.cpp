@@ -5,6 +5,7 @@
 
 #include "data/record_json.h"
 #include "engine/core/math.h"
+#include "platform/json_records.h"
 
 namespace dz {
 namespace {
@@ -181,7 +182,11 @@ void make_safe(PlayerData& record, const DataSO& design) {
 
 std::optional<SeasonData> read_season(std::string_view text) {
   std::optional<SeasonData> season = try_from_json_text<SeasonData>(text, "season");
-  return season && has_targets_below(season->target, INT_MAX) ? season : std::nullopt;
+  if (!season || !has_targets_below(season->target, INT_MAX)) return {};
+  // The database hands back a list with a missing element as one with a null there, which reads as target 0.
+  const json::Value published = json::parse(text, {.name = "season"});
+  const std::vector<const json::Value*> targets = json::elements(published.at("target"), {.name = "season"});
+  return std::ranges::count(targets, nullptr) == 0 ? season : std::nullopt;
 }
 
 std::optional<PlayerSeasonData> read_player_seasons(std::string_view text) {

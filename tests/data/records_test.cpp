@@ -102,9 +102,11 @@ TEST(DesignData, AFaultNamesTheFileAndTheField) {
   EXPECT_THAT([&] { read_asset<DataSO>(file); }, names("design.json: bosses: is missing"));
 }
 
-TEST(Season, NeedsThreeTargetsNoneNegative) {
+TEST(Season, NeedsThreeTargetsNoneNegativeOrMissing) {
   EXPECT_TRUE(read_season(R"({"season":3,"target":[0,5,99]})"));
-  for (const char* text : {"null", "failed", R"({"target":[1,2]})", R"({"target":[1,-2,3]})"}) {
+  EXPECT_TRUE(read_season(R"({"season":3,"target":{"0":4,"1":5,"2":6}})"));
+  for (const char* text : {"null", "failed", R"({"target":[1,2]})", R"({"target":[1,-2,3]})",
+                           R"({"target":[null,4,5]})", R"({"target":{"1":4,"2":5}})", R"({"target":[4,null,5]})"}) {
     EXPECT_FALSE(read_season(text)) << text;
   }
 }
