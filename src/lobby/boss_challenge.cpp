@@ -140,23 +140,29 @@ Routine BossChallenge::load_season() {
 
   const std::optional<SeasonData> published = read_season(database.load_season_data.value_or(""));
   const User* user = game_.services.firebase.current_user();
+  bool history_read = true;
   if (published && user) {
     // The cover stays up, so that no run can start before the popup opens.
     database.LoadSeasonUserData(user->id);
     while (database.load_season_user_data == RealtimeDatabase::kWait && polls++ <= kMostPolls) {
       co_await seconds(kPollInterval);
     }
-    if (game_.save().seasonList.empty() && database.load_season_user_data) {
-      if (const auto stored = read_player_seasons(*database.load_season_user_data)) {
-        game_.save().seasonList = stored->seasonList;
-      }
-    }
+    if (game_.save().seasonList.empty()) history_read = restore_seasons(database.load_season_user_data);
   }
   lobby_.accounts().show_loading_cloud_panel(false);
 
-  if (published) co_return open_season(number, *published);
-  lobby_.show_alert(database.load_season_data == RealtimeDatabase::kWait ? "cannot get season data!2"
-                                                                         : "cannot get season data!3");
+  if (published && history_read) co_return open_season(number, *published);
+  const bool timed_out = database.load_season_data == RealtimeDatabase::kWait ||
+                         (published && database.load_season_user_data == RealtimeDatabase::kWait);
+  lobby_.show_alert(timed_out ? "cannot get season data!2" : "cannot get season data!3");
+}
+
+bool BossChallenge::restore_seasons(const std::optional<std::string>& stored) {
+  if (!stored) return true;
+  if (*stored == RealtimeDatabase::kWait || *stored == RealtimeDatabase::kFailed) return false;
+  const std::optional<PlayerSeasonData> seasons = read_player_seasons(*stored);
+  if (seasons) game_.save().seasonList = seasons->seasonList;
+  return seasons.has_value();
 }
 
 void BossChallenge::open_season(int number, const SeasonData& published) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/scene/node.h"
 
 namespace dz {
@@ -32,6 +35,9 @@ class BossChallenge : public Component {
   struct View;
 
   Routine load_season();
+  /// Takes the cloud's seasons in place of none. False, changing nothing, when the read failed or gave no such record:
+  /// a fresh season there would pay again for what was claimed on another device.
+  bool restore_seasons(const std::optional<std::string>& stored);
   void open_season(int number, const SeasonData& published);
   void refresh_boss_popup();
   void save_season_data();
