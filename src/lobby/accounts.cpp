@@ -69,7 +69,7 @@ struct Accounts::View {
 
 Accounts::Accounts(Node& node, TalvornManager& lobby)
     : Component(node), lobby_(lobby), game_(lobby.game), view_(std::make_unique<View>(game_.layers, *this)) {
-  view_->cancel->on_tap = [this] { game_.platform.google->cancel(); };
+  view_->cancel->on_tap = [this] { cancel_cover(); };
   game_.data.hooks.loaded_server_data = [this](bool exists) { loaded_server_data(exists); };
   game_.services.firebase.hooks = {
       .loginSuccess = [this] { loginSuccess(); },
@@ -129,6 +129,13 @@ void Accounts::loaded_server_data(bool m_exist_flag) {
     device_data_active();
   }
   game_.services.database.loading_server_data_flag = false;
+  inLoginingEnd();
+}
+
+void Accounts::cancel_cover() {
+  // A deletion can only stop waiting for the browser: once the account is proven, it is as good as gone.
+  if (!inLogining) return game_.platform.google->cancel();
+  game_.services.firebase.cancel_sign_in();
   inLoginingEnd();
 }
 

@@ -40,6 +40,8 @@ class Accounts : public Component {
   void loginSuccess();
   void loaded_server_data(bool m_exist_flag);
   void inLoginingEnd();
+  /// The cover's cancel button: ends a sign-in at any step, or a deletion's wait for the browser.
+  void cancel_cover();
 
   TalvornManager& lobby_;
   Context& game_;

@@ -25,7 +25,7 @@ FirebaseZorvelManager::FirebaseZorvelManager(Platform& platform, DataManager& da
     InitFireBaseAuth();
   });
   resumed_sign_in_ = resume_google_credential(
-      platform_, [this](const Result<Credential>& credential) { registerGoogleAccountToFirebase(credential); });
+      platform_, [this](const Result<Credential>& credential) { registerGoogleAccountToFirebase(credential, 0); });
 }
 
 FirebaseZorvelManager::~FirebaseZorvelManager() {
@@ -51,18 +51,32 @@ const User* FirebaseZorvelManager::current_user() const {
 }
 
 void FirebaseZorvelManager::googleLogin() {
-  ask_credential(platform_, Provider::google,
-                 [this](const Result<Credential>& credential) { registerGoogleAccountToFirebase(credential); });
+  ask_credential(platform_, Provider::google, [this, attempt = attempt_](const Result<Credential>& credential) {
+    registerGoogleAccountToFirebase(credential, attempt);
+  });
 }
 
 void FirebaseZorvelManager::appleLogin() {
-  ask_credential(platform_, Provider::apple,
-                 [this](const Result<Credential>& credential) { sign_in_with(credential); });
+  ask_credential(platform_, Provider::apple, [this, attempt = attempt_](const Result<Credential>& credential) {
+    sign_in_with(credential, attempt);
+  });
 }
 
-void FirebaseZorvelManager::sign_in_with(const Result<Credential>& credential) {
+void FirebaseZorvelManager::cancel_sign_in() {
+  ++attempt_;
+  platform_.google->cancel();
+  database_.cancel_load();
+  if (current_user() && !platform_.auth->confirmed()) platform_.auth->sign_out();
+}
+
+void FirebaseZorvelManager::sign_in_with(const Result<Credential>& credential, int attempt) {
+  if (attempt != attempt_) return;
   if (!credential.ok() || !available_) return hooks.inLoginingEnd();
-  platform_.auth->sign_in(credential.value, [this](const Result<User>& result) {
+  platform_.auth->sign_in(credential.value, [this, attempt](const Result<User>& result) {
+    if (attempt != attempt_) {
+      if (result.ok() && current_user() && !platform_.auth->confirmed()) platform_.auth->sign_out();
+      return;
+    }
     if (!result.ok()) {
       log_error("SignInWithCredentialAsync encountered an error: " + result.error);
       return hooks.inLoginingEnd();

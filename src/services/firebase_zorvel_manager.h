@@ -37,6 +37,9 @@ class FirebaseZorvelManager : public AbValues {
   bool resumed_sign_in() const { return resumed_sign_in_; }
   void googleLogin();
   void appleLogin();
+  /// Ends the sign-in attempt under way at whatever step it has reached: nothing it brings later is taken, and an
+  /// account that it has signed in meanwhile is signed out again.
+  void cancel_sign_in();
   void sign_out();
   void DeleteUserAsync();
 
@@ -46,8 +49,10 @@ class FirebaseZorvelManager : public AbValues {
  private:
   void InitFireBaseAuth();
   void AuthStateChanged();
-  void registerGoogleAccountToFirebase(const Result<Credential>& idToken) { sign_in_with(idToken); }
-  void sign_in_with(const Result<Credential>& credential);
+  void registerGoogleAccountToFirebase(const Result<Credential>& idToken, int attempt) {
+    sign_in_with(idToken, attempt);
+  }
+  void sign_in_with(const Result<Credential>& credential, int attempt);
   void apply_remote_values();
 
   Platform& platform_;
@@ -57,6 +62,8 @@ class FirebaseZorvelManager : public AbValues {
   AccountDeletion deletion_;
   bool available_ = false;
   bool resumed_sign_in_ = false;
+  /// Counts the sign-in attempts, so that what a cancelled one brings late is known for stale.
+  int attempt_ = 0;
   /// The id of the user last seen; empty for a guest.
   std::string user;
   /// The tables that the harder ones replaced: a monster already on the field still refers to their rows.

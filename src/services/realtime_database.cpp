@@ -66,10 +66,16 @@ void RealtimeDatabase::LoadServerData(const std::string& userId) {
   loading_server_data_flag = true;
   log_info("LoadServerData");
   if (!is_current(userId)) return fail_load();
-  platform_.database->get("users/" + userId, [this, userId](const Node& node) {
+  platform_.database->get("users/" + userId, [this, userId, load = ++load_](const Node& node) {
+    if (load != load_) return;
     if (!node.ok() || !is_current(userId) || !data_.SetServerData(node.value)) return fail_load();
     loading_server_data_flag = false;
   });
+}
+
+void RealtimeDatabase::cancel_load() {
+  ++load_;
+  loading_server_data_flag = false;
 }
 
 void RealtimeDatabase::fail_load() {

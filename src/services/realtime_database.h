@@ -36,6 +36,8 @@ class RealtimeDatabase {
   /// Hands the cloud copy to the data manager. A read that fails, or gives no save record, signs the user out again
   /// and calls `on_failed_load`.
   void LoadServerData(const std::string& userId);
+  /// Drops the answer of the read that `LoadServerData` started, whenever it comes.
+  void cancel_load();
   void LoadSeasonData(int m_current_season);
   void LoadSeasonUserData(const std::string& userId);
   /// Reports the A/B group as an analytics event.
@@ -60,6 +62,8 @@ class RealtimeDatabase {
   DataManager& data_;
   Events& events_;
   bool ready_ = false;
+  /// Counts the reads of a cloud copy, so that a cancelled one is known when it answers.
+  int load_ = 0;
 };
 
 }  // namespace dz

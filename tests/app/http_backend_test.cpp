@@ -163,6 +163,7 @@ TEST_F(HttpBackendTest, TimeRemoteValuesAndSeasonsComeFromTheBackend) {
       {"null", "cannot get season data!3"},
       {R"({"season":77,"target":[1,2]})", "cannot get season data!3"},
       {R"({"season":77,"target":[1,-2,3]})", "cannot get season data!3"},
+      {R"({"season":77,"target":[null,4,5]})", "cannot get season data!3"},
       {R"({"season":77,"target":[1,2,20]})", "update the game"}};
   for (const auto& [published, alert] : seasons) {
     backend.set_node("season/77", published);
@@ -174,6 +175,61 @@ TEST_F(HttpBackendTest, TimeRemoteValuesAndSeasonsComeFromTheBackend) {
   backend.set_node("season/77", R"({"season":77,"target":[1,2,19]})");
   player.game().lobby().show_boss_chalenge();
   EXPECT_TRUE(player.await([&] { return player.shows("boss_chalenge_popup"); }));
+}
+
+TEST_F(HttpBackendTest, CancelEndsASignInAtAnyStepAndWritesNothing) {
+  backend.set_node(kCloudCopy, R"({"ruby":999})");
+  OnlinePlayer player(backend.settings(), 5);
+  for (const char* step : {"/v1/accounts:signInWithIdp", "/v1/accounts:lookup", "/db/users"}) {
+    SCOPED_TRACE(step);
+    backend.inject(Fault::hanging, step);
+    player.tap("google_login");
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    player.await([&] {
+      if (!player.device().opened_urls.empty()) player.browse();
+      return std::chrono::steady_clock::now() > until;
+    });
+    ASSERT_TRUE(player.shows("loading_cloud_panel"));
+    player.tap("cancel_sign_in");
+    player.frame();
+    EXPECT_FALSE(player.shows("loading_cloud_panel"));
+    backend.inject(Fault::none);
+    player.wait(3);
+    EXPECT_EQ(player.user(), nullptr);
+    EXPECT_FALSE(player.shows("server_load_confirm_panel"));
+    EXPECT_FALSE(player.alert().has_value());
+  }
+  player.game().lobby().save_data_server();
+  player.wait(1);
+  EXPECT_EQ(cloud_rubies(), 999);
+}
+
+TEST_F(HttpBackendTest, ANewDeviceThatCannotReadTheSeasonHistoryChangesNothing) {
+  constexpr char kHistory[] =
+      R"({"player_id":"alice","seasonList":[{"season":77,"target":[1,2,19],"get_reward_flag":[true,false,false],)"
+      R"("clear_sec":[61,0,0]}]})";
+  backend.set_node("season/77", R"({"season":77,"target":[1,2,19]})");
+  backend.set_node("season_user/alice", kHistory);
+  OnlinePlayer player(backend.settings(), 0);
+  player.through_browser("google_login");
+  ASSERT_NE(player.user(), nullptr);
+  const std::string history = backend.node("season_user/alice");
+
+  for (const Fault fault : {Fault::server_error, Fault::garbage}) {
+    backend.inject(fault, "/db/season_user");
+    player.game().lobby().show_boss_chalenge();
+    ASSERT_TRUE(player.await([&] { return player.alert().has_value(); }));
+    EXPECT_EQ(*player.alert(), "cannot get season data!3");
+    EXPECT_FALSE(player.shows("boss_chalenge_popup"));
+    EXPECT_TRUE(player.save().seasonList.empty());
+    player.tap("close");
+  }
+  backend.inject(Fault::none);
+  player.game().lobby().show_boss_chalenge();
+  ASSERT_TRUE(player.await([&] { return player.shows("boss_chalenge_popup"); }));
+  EXPECT_EQ(player.save().seasonList.at(0).get_reward_flag[0], true) << "what another device claimed stays claimed";
+  EXPECT_FALSE(player.can_tap("get_bc_reward(0)"));
+  EXPECT_EQ(backend.node("season_user/alice"), history);
 }
 
 TEST(HttpBackend, AnEndlesslyNestedAnswerIsMalformed) {
