@@ -156,7 +156,9 @@ void SettingsPanel::config_vpadBtn() {
   switched();
 }
 
+/// A switch is stored at once, so that it outlasts the app being closed before the next save.
 void SettingsPanel::switched() {
+  game_.data.savePlayerData();
   refresh_config_panel();
   game_.play(Clip::ui_click);
 }

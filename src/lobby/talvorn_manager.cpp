@@ -246,7 +246,11 @@ void TalvornManager::playGame() {
   const int cost = chapter_cost(save);
   if (!has_energy_for(cost)) return;
   change_battery(-cost);
+  start_chapter();
+}
 
+void TalvornManager::start_chapter() {
+  PlayerData& save = game.save();
   const Backdrop backdrop = save.epic_flag ? epic_backdrop(save.current_epic) : chapter_backdrop(save.current_chapter);
   const int track = save.epic_flag ? game.rules().epic_bgm_index[save.current_epic]
                                    : game.rules().chapter_bgm_index[save.current_chapter];

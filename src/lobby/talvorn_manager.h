@@ -114,6 +114,8 @@ class TalvornManager final : public Component, public LobbyLink {
   void selectchapter(int m_target);
   /// Starts the selected chapter or epic chapter, or the tutorial while that is unfinished.
   void playGame();
+  /// The same, once the energy has been spent.
+  void start_chapter();
   /// The player chose to resume the stored run.
   bool load_confirm_flag = false;
   /// The last steps of every mode's start, once the save's `play_type` is set and the run is paid for: confines the

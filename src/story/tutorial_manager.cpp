@@ -224,7 +224,7 @@ void TutorialManager::skip_tutorial2() {
 }
 
 void TutorialManager::skip_tutorial3() {
-  if (play_.phase == RunPhase::none) lobby_.playGame();
+  if (play_.phase == RunPhase::none) lobby_.start_chapter();
   lobby_.show_black_panel(false);
 }
 

@@ -195,14 +195,42 @@ TEST_F(RunTest, AWinWhileTheRobotIsDownIsTheRunsOneResult) {
   }
 }
 
-TEST_F(RunTest, GivingUpAfterTheWinCancelsItsResult) {
+TEST_F(RunTest, NothingInTheVictoryPauseThrowsTheWinAway) {
   start_quiet_run();
+  const int ruby = save().ruby;
+  run().got_ruby = 4;
   battle().boss_die();
+  driver.press(Key::back);
+  EXPECT_TRUE(driver.shows("pausePanel"));
+  EXPECT_FALSE(driver.can_tap("show_quit_confirm_panel"));
   battle().quit_confirm_yes();
-  start_quiet_run();
-  driver.wait(6);
-  EXPECT_FALSE(driver.shows("chapter_clear_panel"));
-  EXPECT_TRUE(battle().play_flag);
+  driver.tap("hidePausePanel");
+  await("get_result_reward");
+  driver.tap("get_result_reward");
+  EXPECT_EQ(save().ruby - ruby, 4);
+  EXPECT_EQ(save().chapter_opened[1], 1);
+}
+
+TEST_F(RunTest, AWonRunKilledInItsPauseOrOnItsResultIsPaidOnceAndNotResumed) {
+  for (const float after_the_win : {1.f, 6.f}) {
+    SCOPED_TRACE(after_the_win);
+    driver.restart(std::string(kPastTheTutorial));
+    driver.wait(1);
+    start_quiet_run();
+    const PlayerData before = save();
+    save().player1_data.current_wave = 1;
+    run().exp = 1200;
+    run().got_ruby = 30;
+    battle().boss_die();
+    driver.wait(after_the_win);
+    driver.restart();
+    driver.wait(1);
+
+    EXPECT_FALSE(driver.shows("loadconfirmPanel"));
+    EXPECT_EQ(save().datachip - before.datachip, 1200);
+    EXPECT_EQ(save().ruby - before.ruby, 30);
+    EXPECT_EQ(save().chapter_opened[1], after_the_win > 4.5f);
+  }
 }
 
 TEST_F(RunTest, SurvivalScoresTimeAndKillsAndKeepsOnlyABetterScore) {

@@ -27,9 +27,10 @@ PausePanel::PausePanel(Widget& parent, PlayManager& play)
       artifact_(*artifact_detail_panel.body) {
   pausePanel.close->on_tap = [this] { hidePausePanel(); };
   artifact_detail_panel.close->on_tap = [this] { hide_artifact_detail(); };
-  skin::quiet_button(*pausePanel.footer, "show_quit_confirm_panel", Text::give_up, [this] {
-    show_quit_confirm_panel();
-  }).grow(2);
+  give_up_ = skin::quiet_button(*pausePanel.footer, "show_quit_confirm_panel", Text::give_up,
+                                [this] { show_quit_confirm_panel(); })
+                 .grow(2)
+                 .ptr();
   skin::primary(*pausePanel.footer, "hidePausePanel", Text::resume_battle, [this] { hidePausePanel(); }).grow(3);
 
   skin::image(*quit_confirm_panel.body, "icon_skull", 120);
@@ -51,6 +52,8 @@ std::array<Box*, PausePanel::kTabs> PausePanel::build_pages() {
 
 void PausePanel::showPausePanel() {
   play_.set_pause(true);
+  // Once the last boss is down the run is won, and there is nothing left to give up.
+  give_up_->set_active(play_.phase == RunPhase::live);
   pausePanel.show();
   player_info_tab_event(0);
 }

@@ -38,6 +38,7 @@ class PausePanel {
   skin::Popup pausePanel;
   skin::Popup artifact_detail_panel;
   skin::Popup quit_confirm_panel;
+  Button* give_up_;
   skin::Tabs player_info_tab_imgs;
   std::array<Box*, kTabs> player_info_content_trs;
   RobotSheet sheet_;

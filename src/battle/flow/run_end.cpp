@@ -56,6 +56,9 @@ bool RunEnd::win(float delay) {
   play_.clear_flag = true;
   hide_gameover_revive();
   play_.hud().hide_boss();
+  // A won run is over: its checkpoint is not to be taken up again, and what it has brought in is the player's.
+  game_.save().player1_data.current_wave = 0;
+  bank();
   play_.invoke(delay, [this] { show_gameclear_result(); });
   return true;
 }
@@ -122,6 +125,31 @@ void RunEnd::note_haul() {
   set_got_rd(run.exp, run.got_ruby, run.got_onyx);
 }
 
+RunEnd::Haul RunEnd::haul() {
+  note_haul();
+  const bool challenge = play_.play_type == PLAY_TYPE::BOSS_CHALENGE && got_datachip >= play_.bc_start_exp;
+  return {.datachip = challenge ? got_datachip - play_.bc_start_exp : got_datachip, .ruby = got_ruby, .onix = got_onix};
+}
+
+void RunEnd::bank() {
+  PlayerData& save = game_.save();
+  if (!banked_ && play_.play_type == PLAY_TYPE::GEM_MINE) ++save.login_cnt;
+  const Haul now = haul();
+  const Haul before = banked_.value_or(Haul{});
+  save.datachip += now.datachip - before.datachip;
+  save.ruby = saturating_add(save.ruby, now.ruby - before.ruby);
+  save.onyx = saturating_add(save.onyx, now.onix - before.onix);
+  banked_ = now;
+}
+
+void RunEnd::unbank() {
+  const Haul paid = banked_.value_or(Haul{});
+  PlayerData& save = game_.save();
+  save.datachip -= paid.datachip;
+  save.ruby = saturating_add(save.ruby, -paid.ruby);
+  save.onyx = saturating_add(save.onyx, -paid.onix);
+}
+
 void RunEnd::record_death() {
   play_.play_flag = false;
   game_.save().player1_data.die_flag = true;
@@ -173,14 +201,11 @@ ResultReport RunEnd::start_result(ResultKind kind, Clip jingle) {
   play_.resume();
   game_.play(jingle);
 
-  note_haul();
-  if (play_.play_type == PLAY_TYPE::BOSS_CHALENGE && got_datachip >= play_.bc_start_exp) {
-    got_datachip -= play_.bc_start_exp;
-  }
+  bank();
   return {.kind = kind,
-          .got_datachip = got_datachip,
-          .got_ruby = got_ruby,
-          .got_onix = got_onix,
+          .got_datachip = banked_->datachip,
+          .got_ruby = banked_->ruby,
+          .got_onix = banked_->onix,
           .title = play_.play_type == PLAY_TYPE::GEM_MINE
                        ? game_.text(Text::gem_mine_result, game_.save().current_gemmine + 1)
                        : game_.text(Text::chapter_number, play_.current_chapter_i->chapter + 1)};
@@ -198,6 +223,7 @@ void RunEnd::show_gameclear_result() {
         play_.bc_elapsed_time;
   }
   if (play_.play_type == PLAY_TYPE::CHAPTER) record_first_clear(report);
+  game_.data.savePlayerData();
   result_.show(std::move(report));
 }
 
@@ -212,6 +238,7 @@ void RunEnd::show_gameover_result() {
 
   if (play_.play_type == PLAY_TYPE::CHAPTER) record_best_wave(report);
   if (kind == ResultKind::survival) record_best_score(report);
+  game_.data.savePlayerData();
   result_.show(std::move(report));
 }
 
@@ -264,15 +291,16 @@ void RunEnd::get_result_reward2x_ads() { game_.services.ads.ShowRewardAd(Placeme
 
 void RunEnd::claim(int factor) {
   if (play_.phase != RunPhase::result) return;
+  // The plain haul is in the save already; the claim pays the whole of it at its own rate instead, in the same frame.
+  unbank();
   PlayerData& save = game_.save();
+  const ResultReport& report = result_.report();
   const auto times = [factor](int amount) { return to_int(static_cast<double>(amount) * factor); };
-  play_.lobby.change_datachip(times(got_datachip));
-  play_.lobby.change_ruby(times(got_ruby));
-  save.onyx = saturating_add(save.onyx, times(got_onix));
+  play_.lobby.change_datachip(times(report.got_datachip));
+  play_.lobby.change_ruby(times(report.got_ruby));
+  save.onyx = saturating_add(save.onyx, times(report.got_onix));
 
-  if (play_.play_type == PLAY_TYPE::GEM_MINE) ++save.login_cnt;
-
-  const ResultKind kind = result_.report().kind;
+  const ResultKind kind = report.kind;
   const bool lost = kind == ResultKind::game_over || kind == ResultKind::challenge_game_over;
   lost ? hide_gameover_result() : hide_gameclear_result();
 }
@@ -291,11 +319,12 @@ void RunEnd::hide_gameclear_result() {
 }
 
 void RunEnd::quit_confirm_yes() {
-  if (play_.phase != RunPhase::result) return_to_lobby(LobbyReturn::plain);
+  if (play_.phase != RunPhase::won && play_.phase != RunPhase::result) return_to_lobby(LobbyReturn::plain);
 }
 
 /// The lobby's music starts first, so that an ending which the lobby opens can bring its own.
 void RunEnd::return_to_lobby(LobbyReturn how) {
+  banked_.reset();
   play_.close_run();
   play_.lobby.save_data_server();
   game_.sound.PlayMainBGM();

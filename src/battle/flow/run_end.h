@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/flow/result_panel.h"
 #include "battle/lobby_link.h"
 
@@ -43,6 +45,18 @@ class RunEnd {
   void clear_monsters();
   void record_death();
   void note_haul();
+  struct Haul {
+    int datachip = 0;
+    int ruby = 0;
+    int onix = 0;
+  };
+  /// What the run pays at the plain rate, so far.
+  Haul haul();
+  /// Credits to the save, quietly, what the run has brought in since the last time, so that a result which is never
+  /// claimed, because the app was closed, has still paid once. Counts the day's gem-mine play at the first.
+  void bank();
+  /// Takes back what was credited, for the claim to pay.
+  void unbank();
   void show_gameclear_result();
   ResultReport start_result(ResultKind kind, Clip jingle);
   void record_first_clear(ResultReport& report);
@@ -64,6 +78,8 @@ class RunEnd {
   int got_datachip = 0;
   int got_ruby = 0;
   int got_onix = 0;
+  /// What has been credited since the run was won or its result opened.
+  std::optional<Haul> banked_;
 };
 
 }  // namespace dz
