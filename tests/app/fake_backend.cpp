@@ -42,7 +42,13 @@ struct FakeBackend::State {
   httplib::Server::Handler route(Handler handler) {
     return [this, handler](const Request& request, Response& response) {
       std::unique_lock lock(mutex);
-      const Fault met = request.path.starts_with(faulty_prefix) ? fault : Fault::none;
+      const bool faulty =
+          request.path.starts_with(faulty_prefix) || (request.method + " " + request.path).starts_with(faulty_prefix);
+      const Fault met = faulty ? fault : Fault::none;
+      if (met == Fault::none && handler == &State::database && !upstream.empty()) {
+        lock.unlock();
+        return forward(request, response);
+      }
       if (met == Fault::none) return (this->*handler)(request, response);
       if (met == Fault::unauthorized) return answer(response, {{"error", "Permission denied"}}, 401);
       if (met == Fault::garbage) return response.set_content("<html>\xff\xfe Welcome to our hotel", "text/html");
@@ -97,6 +103,33 @@ struct FakeBackend::State {
     answer(response, nodes[path]);
   }
 
+  /// To the real database, with the headers of its conditional writes. Its answer comes back as it was.
+  void forward(const Request& request, Response& response) const {
+    httplib::Client client(upstream);
+    httplib::Headers headers;
+    for (const char* name : {"if-match", "x-firebase-etag"}) {
+      if (request.has_header(name)) headers.emplace(name, request.get_header_value(name));
+    }
+    const std::string target = request.target.substr(std::string_view("/db").size());
+    const httplib::Result result = request.method == "GET" ? client.Get(target, headers)
+                                   : request.method == "PUT"
+                                       ? client.Put(target, headers, request.body, "application/json")
+                                       : client.Delete(target, headers);
+    if (!result) return answer(response, {{"error", "the database did not answer"}}, 502);
+    response.status = result->status;
+    if (result->has_header("ETag")) response.set_header("ETag", result->get_header_value("ETag"));
+    response.set_content(result->body, "application/json");
+  }
+
+  /// The text of a node of the real database, read or written without a token.
+  std::string upstream_node(const std::string& path, const std::optional<std::string>& json = {}) const {
+    httplib::Client client(upstream);
+    const std::string target = "/" + path + ".json";
+    const httplib::Result result = json ? client.Put(target, *json, "application/json") : client.Get(target);
+    if (!result || result->status != 200) throw std::runtime_error("the database did not answer for " + path);
+    return Json::parse(result->body).dump();
+  }
+
   void project(const Request& request, Response& response) {
     if (request.path.ends_with("/installations")) return answer(response, {{"authToken", {{"token", token()}}}});
     if (Json::parse(request.body)["app_instance_id_token"] != token()) return answer(response, {}, 403);
@@ -129,6 +162,7 @@ struct FakeBackend::State {
   std::map<std::string, Json> nodes;
   int token_age = 0;
   bool trusting = false;
+  std::string upstream;
 };
 
 FakeBackend::FakeBackend() : state_(std::make_unique<State>()) {
@@ -187,14 +221,23 @@ void FakeBackend::trust_everyone() {
   state_->trusting = true;
 }
 
+void FakeBackend::forward_database(const std::string& url) {
+  const std::scoped_lock lock(state_->mutex);
+  state_->upstream = url;
+}
+
 std::string FakeBackend::node(const std::string& path) const {
   const std::scoped_lock lock(state_->mutex);
-  return state_->nodes[path].dump();
+  return state_->upstream.empty() ? state_->nodes[path].dump() : state_->upstream_node(path);
 }
 
 void FakeBackend::set_node(const std::string& path, const std::string& json) {
   const std::scoped_lock lock(state_->mutex);
-  state_->nodes[path] = Json::parse(json);
+  if (state_->upstream.empty()) {
+    state_->nodes[path] = Json::parse(json);
+  } else {
+    state_->upstream_node(path, json);
+  }
 }
 
 }  // namespace dz

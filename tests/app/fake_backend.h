@@ -9,6 +9,7 @@ namespace dz {
 
 /// A hosted backend on loopback, for one account: the identity provider, the accounts, the database with its access
 /// rule and its habit of altering what it stores, the remote values and the time. Any of them can be made to fail.
+/// The database can also be a real one that it stands in front of, still able to fail on the way.
 class FakeBackend {
  public:
   enum class Fault { none, refused, unauthorized, server_error, hanging, truncated, garbage };
@@ -21,12 +22,15 @@ class FakeBackend {
   ~FakeBackend();
 
   Settings settings() const;
-  /// Requests whose path begins with `prefix` meet the fault.
+  /// Requests whose path begins with `prefix` meet the fault; a prefix such as "GET /db/users" also names the method.
   void inject(Fault fault, const std::string& prefix = "/");
   /// Makes the tokens handed out so far worthless, as time would.
   void expire_tokens();
   /// Lets any token write any node, for tests whose accounts come from another server.
   void trust_everyone();
+  /// Passes the database's requests, faults aside, to a server of the same protocol at `url`, which then applies its
+  /// own rules. `node` and `set_node` go there too.
+  void forward_database(const std::string& url);
 
   /// The JSON text of a node; "null" when there is none.
   std::string node(const std::string& path) const;

@@ -14,6 +14,9 @@ namespace dz {
 /// A player of the whole game whose backend answers in real time, with a browser that follows redirects.
 class OnlinePlayer : public Driver {
  public:
+  /// How long a wait for the backend, or for one page of the browser, may last.
+  static constexpr std::chrono::seconds kPatience{30};
+
   OnlinePlayer(const Settings& settings, int rubies)
       : Driver({.save = R"({"tut_state":1,"current_novice_quest":0,"ruby":)" + std::to_string(rubies) + "}",
                 .settings = settings}) {
@@ -27,7 +30,7 @@ class OnlinePlayer : public Driver {
 
   /// Runs frames, at no more than their real pace, until `done()`.
   bool await(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
     for (; !done(); frame()) {
       if (std::chrono::steady_clock::now() > deadline) return false;
       std::this_thread::sleep_for(std::chrono::milliseconds(4));
@@ -35,20 +38,27 @@ class OnlinePlayer : public Driver {
     return true;
   }
 
-  /// Visits the address that the game opened last. Returns the link to the app at which it ended, if it did.
+  /// Visits the address that the game opened last. Returns the link to the app at which it ended, if it did. A page
+  /// that fails is a test failure, since the sign-in would wait for the browser in vain.
   std::string browse(const std::string& more_query = "") {
     std::string url = device().opened_urls.back() + more_query;
     device().opened_urls.clear();
     CURL* browser = curl_easy_init();
     curl_easy_setopt(browser, CURLOPT_COOKIEFILE, "");
     curl_easy_setopt(browser, CURLOPT_PROXY, "");
-    curl_easy_setopt(browser, CURLOPT_TIMEOUT, 10L);
+    curl_easy_setopt(browser, CURLOPT_TIMEOUT, static_cast<long>(kPatience.count()));
     curl_easy_setopt(
         browser, CURLOPT_WRITEFUNCTION, +[](char*, size_t, size_t count, void*) { return count; });
     while (url.starts_with("http://")) {
       char* next = nullptr;
+      long status = 0;
       curl_easy_setopt(browser, CURLOPT_URL, url.c_str());
-      curl_easy_perform(browser);
+      const CURLcode code = curl_easy_perform(browser);
+      curl_easy_getinfo(browser, CURLINFO_RESPONSE_CODE, &status);
+      if (code != CURLE_OK || status >= 400) {
+        ADD_FAILURE() << "the browser stopped at " << url.substr(0, url.find('?')) << ": "
+                      << (code != CURLE_OK ? curl_easy_strerror(code) : "HTTP " + std::to_string(status));
+      }
       curl_easy_getinfo(browser, CURLINFO_REDIRECT_URL, &next);
       url = next ? next : "";
     }

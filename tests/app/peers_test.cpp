@@ -4,6 +4,8 @@
 
 #include "app/fake_backend.h"
 #include "app/online_player.h"
+#include "data/record_json.h"
+#include "lobby/talvorn_manager.h"
 #include "platform/http/url.h"
 #include "services/credentials.h"
 
@@ -15,8 +17,12 @@ class Peers : public testing::Test {
   void SetUp() override {
     const char* provider = std::getenv("DAZEVEZ_OPENID_PROVIDER");
     const char* emulator = std::getenv("DAZEVEZ_AUTH_EMULATOR");
-    if (!provider || !emulator) GTEST_SKIP() << "run tests/peers/run";
+    const char* database = std::getenv("DAZEVEZ_DATABASE");
+    if (!provider || !emulator || !database) GTEST_SKIP() << "run tests/peers/run";
+    // The accounts come from the emulator, which the fake backend cannot check; the database has no rules.
     backend.trust_everyone();
+    backend.forward_database(database);
+    backend.set_node("", "null");
     settings.http.google.authorization_url = std::string(provider) + "/auth";
     settings.http.google.token_url = std::string(provider) + "/token";
     settings.http.identity_url = std::string(emulator) + "/identitytoolkit.googleapis.com";
@@ -32,9 +38,46 @@ class Peers : public testing::Test {
     return outcome.value_or(Outcome{"no answer"});
   }
 
+  /// Signs in with a new account of the provider, which keeps the device's copy.
+  static std::string signed_in(OnlinePlayer& player, const std::string& login) {
+    player.through_browser("google_login", "&login_hint=" + login);
+    return player.user() ? player.user()->id : "";
+  }
+
+  int cloud_rubies(const std::string& id) const {
+    return from_json_text<PlayerData>(backend.node("users/" + id), "cloud").ruby;
+  }
+  bool cloud_gets(OnlinePlayer& player, const std::string& id, int rubies) const {
+    return player.await([&] { return backend.node("users/" + id) != "null" && cloud_rubies(id) == rubies; });
+  }
+
+  /// Opens the boss challenge, and waits for the popup or an alert.
+  static void open_boss_challenge(OnlinePlayer& player) {
+    player.game().lobby().show_boss_chalenge();
+    EXPECT_TRUE(player.await([&] { return player.shows("boss_chalenge_popup") || player.alert().has_value(); }));
+  }
+
   FakeBackend backend;
   Settings settings = backend.settings();
 };
+
+TEST_F(Peers, ASaveMovesBetweenTwoDevicesWhateverTheDatabaseLeavesOut) {
+  OnlinePlayer first(settings, 111), second(settings, 222);
+  first.save().chipset_plus[3] = 4;
+  first.save().seasonList.push_back({.season = 3, .target = {1, 2, 3}, .get_reward_flag = {true, false, true}});
+  const std::string id = signed_in(first, "mover");
+  ASSERT_FALSE(id.empty());
+  ASSERT_TRUE(cloud_gets(first, id, 111)) << "an account without a copy takes the device's";
+
+  signed_in(second, "mover");
+  ASSERT_TRUE(second.shows("server_load_confirm_panel"));
+  second.tap("server_data_active");
+  EXPECT_EQ(to_json_text(second.save()), to_json_text(first.save()));
+
+  second.save().ruby = 333;
+  second.game().lobby().save_data_server();
+  EXPECT_TRUE(cloud_gets(second, id, 333));
+}
 
 TEST_F(Peers, SignInByLoopbackThenRefreshBothTokens) {
   OnlinePlayer player(settings, 1);

@@ -27,8 +27,16 @@ async function signIn(request, response) {
   await provider.interactionFinished(request, response, { login: { accountId }, consent: { grantId: await grant.save() } });
 }
 
+// For the log that a failing test prints: each request's path and status, and why a grant or an authorization was
+// refused. Queries are left out, since they hold codes.
+for (const event of ['authorization.error', 'grant.error', 'server_error']) {
+  provider.on(event, (ctx, error) => console.log(`${event}: ${error.message} ${error.error_description ?? ''}`));
+}
+
 const serve = provider.callback();
 http.createServer((request, response) => {
+  const path = request.url.split('?')[0];
+  response.on('finish', () => console.log(`${new Date().toISOString()} ${request.method} ${path} ${response.statusCode}`));
   if (!request.url.startsWith('/interaction/')) return serve(request, response);
   signIn(request, response).catch((error) => response.writeHead(400).end(String(error)));
 }).listen(port, '127.0.0.1');
