@@ -79,6 +79,41 @@ TEST_F(Peers, ASaveMovesBetweenTwoDevicesWhateverTheDatabaseLeavesOut) {
   EXPECT_TRUE(cloud_gets(second, id, 333));
 }
 
+TEST_F(Peers, AFailedReadOfTheSeasonHistoryChangesNothing) {
+  OnlinePlayer player(settings, 0);
+  const std::string id = signed_in(player, "seasoned");
+  ASSERT_TRUE(!id.empty() && cloud_gets(player, id, 0));
+  backend.set_node("season/77", R"({"season":77,"target":[1,2,19]})");
+  backend.set_node("season_user/" + id, R"({"player_id":")" + id +
+                                            R"(","seasonList":[{"season":77,"target":[1,2,19],)"
+                                            R"("get_reward_flag":[true,false,false],"clear_sec":[61,0,0]}]})");
+  const std::string history = backend.node("season_user/" + id), record = backend.node("users/" + id);
+
+  backend.inject(FakeBackend::Fault::server_error, "/db/season_user");
+  open_boss_challenge(player);
+  EXPECT_EQ(player.alert(), "cannot get season data!3");
+  EXPECT_FALSE(player.shows("boss_chalenge_popup"));
+  EXPECT_TRUE(player.save().seasonList.empty());
+  player.tap("close");
+  player.wait(1);
+  EXPECT_TRUE(backend.node("season_user/" + id) == history);
+  EXPECT_TRUE(backend.node("users/" + id) == record);
+
+  backend.inject(FakeBackend::Fault::none);
+  open_boss_challenge(player);
+  ASSERT_TRUE(player.shows("boss_chalenge_popup"));
+  EXPECT_FALSE(player.can_tap("get_bc_reward(0)")) << "what another device claimed stays claimed";
+}
+
+TEST_F(Peers, ASeasonWithAHoleIsMalformed) {
+  backend.set_node("season/77", R"({"season":77,"target":{"1":4,"2":5}})");
+  ASSERT_EQ(backend.node("season/77"), R"({"season":77,"target":[null,4,5]})") << "as the hosted database answers";
+  OnlinePlayer player(settings, 0);
+  open_boss_challenge(player);
+  EXPECT_EQ(player.alert(), "cannot get season data!3");
+  EXPECT_FALSE(player.shows("boss_chalenge_popup"));
+}
+
 TEST_F(Peers, SignInByLoopbackThenRefreshBothTokens) {
   OnlinePlayer player(settings, 1);
   player.through_browser("google_login", "&login_hint=loopback");
