@@ -4,7 +4,6 @@
 #include "lobby/quests.h"
 #include "lobby/settings_panel.h"
 #include "lobby/talvorn_manager.h"
-#include "platform/platform.h"
 #include "texts/lobby.h"
 
 namespace dz {
@@ -212,7 +211,9 @@ void Notices::hide_new_chipset() {
     lobby_.novice_quest().refreshNoviceQeust();
     lobby_.epic_quest().refreshEpicQeust();
   }
-  if (std::exchange(review_timing, false) && !game_.save().did_review) request_review();
+  if (std::exchange(review_timing, false) && !game_.save().did_review) {
+    lobby_.settings().config_reviewBtn();
+  }
 
   if (due_.new_drone >= 0) {
     show_new_companion();
@@ -225,12 +226,6 @@ void Notices::hide_new_content() {
   due_.new_content = kNone;
   dismiss(content_.root);
   if (due_.new_drone >= 0) show_new_companion();
-}
-
-void Notices::request_review() {
-  if (game_.platform.device.platform() == PlatformKind::desktop)
-    return lobby_.show_alert("this is review system popup");
-  lobby_.settings().config_reviewBtn();
 }
 
 }  // namespace dz

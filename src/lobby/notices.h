@@ -39,7 +39,6 @@ class Notices {
   void hide_new_chapter();
   void hide_new_chipset();
   void hide_new_content();
-  void request_review();
 
   TalvornManager& lobby_;
   Context& game_;

@@ -23,18 +23,23 @@ TEST_F(LobbyReturns, EveryNoticeIsRevealedInTimeAndFits) {
 }
 
 TEST_F(LobbyReturns, ThePetFollowsItsContentNoticeAndIsTheMomentForAReview) {
-  driver.restart(kPastTheTutorial, Settings{.platform = PlatformKind::android});
-  driver.wait(1);
-  lobby().notices = {.new_chapter = 17, .new_drone = 30, .new_content = 8};
-  lobby().show_main_panel(LobbyReturn::clear);
-  for (const char* panel : {"new_chapter_panel", "new_content_panel", "new_chipset_panel"}) {
-    EXPECT_TRUE(driver.shows(panel)) << panel;
-    EXPECT_FALSE(save().did_review);
-    driver.press(Key::back);
+  // Where the store has no review of its own to offer, the request shows nothing at all.
+  for (const PlatformKind platform : {PlatformKind::android, PlatformKind::desktop}) {
+    driver.restart(kPastTheTutorial, Settings{.platform = platform});
+    driver.wait(1);
+    lobby().notices = {.new_chapter = 17, .new_drone = 30, .new_content = 8};
+    lobby().show_main_panel(LobbyReturn::clear);
+    for (const char* panel : {"new_chapter_panel", "new_content_panel", "new_chipset_panel"}) {
+      EXPECT_TRUE(driver.shows(panel)) << panel;
+      EXPECT_FALSE(save().did_review);
+      driver.press(Key::back);
+    }
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.shows("mainPanel"));
+    EXPECT_EQ(driver.alert(), std::nullopt);
+    EXPECT_TRUE(save().did_review);
+    EXPECT_EQ(save().current_chapter, 17);
   }
-  EXPECT_TRUE(driver.shows("mainPanel"));
-  EXPECT_TRUE(save().did_review);
-  EXPECT_EQ(save().current_chapter, 17);
 }
 
 TEST_F(LobbyReturns, TheSecondDefeatBringsAdviceButTheEndingCountsNone) {
