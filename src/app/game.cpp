@@ -80,7 +80,7 @@ void Game::connect() {
       .setRewardedAds = [this](bool usable) { rewarded_buttons_.setRewardedAds(usable); },
   };
   services_.firebase.remote_hooks = {
-      .set_camera_size = [this](float size) { battle().cvCam().orthographic_size = size; },
+      .set_camera_size = [this](float size) { battle().set_view_size(size); },
       .apply = [this](const AbValues& values) { apply_remote_values(values); },
   };
 

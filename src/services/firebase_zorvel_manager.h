@@ -14,7 +14,7 @@ class RealtimeDatabase;
 
 /// What the remote values change outside the services.
 struct RemoteValueHooks {
-  /// Sets the battle camera's orthographic size and confines it anew.
+  /// Sets the battle camera's orthographic size, now and for every run that starts, and confines it anew.
   std::function<void(float)> set_camera_size = [](float) {};
   /// A fetch has succeeded. Push the values into the slowing bullet (`ab_yeti_slow_time`), the wave spawner (hit points
   /// and bullet speed), the skip buttons and the community banners.

@@ -5,6 +5,8 @@
 #include "battle/field.h"
 #include "battle/flow/level_ups.h"
 #include "battle/flow/pickups.h"
+#include "data/record_json.h"
+#include "engine/render/camera.h"
 #include "support/game_fixture.h"
 
 namespace dz {
@@ -48,6 +50,21 @@ class RunTest : public GameTest {
     driver.frame();
   }
 };
+
+TEST_F(RunTest, FromChapterTwelveOnTheBattleIsSeenWider) {
+  const auto view_at = [&](int latest_chapter) {
+    save().chapter_opened[latest_chapter] = 1;
+    driver.restart(to_json_text(save()));
+    driver.wait(1);
+    start_quiet_run();
+    const float size = battle().cvCam().orthographic_size;
+    battle().quit_confirm_yes();
+    return size;
+  };
+  EXPECT_EQ(view_at(11), 11);
+  EXPECT_EQ(view_at(12), 13.2f);
+  EXPECT_EQ(view_at(13), 13.2f);
+}
 
 TEST_F(RunTest, LevelUpsFollowEachOtherUntilNothingIsLeftToRaise) {
   start_quiet_run();

@@ -69,7 +69,11 @@ struct PlayManager::Parts {
 };
 
 PlayManager::PlayManager(Node& node, Context& context, LobbyLink& lobby_link)
-    : Component(node), game(context), lobby(lobby_link), current_chapter_i(&kEmptyStage) {
+    : Component(node),
+      game(context),
+      lobby(lobby_link),
+      current_chapter_i(&kEmptyStage),
+      view_size_(context.ab.ab_ortho_size) {
   join_battle_layers(scene().physics());
   parts_.reset(new Parts{*this});
   floating_text().node().sorting = Depth::kTexts;
@@ -104,6 +108,8 @@ void PlayManager::cvCamSetBoundary() {
   cvCam().confiner = field().camera_area();
 }
 
+void PlayManager::set_view_size(float size) { cvCam().orthographic_size = view_size_ = size; }
+
 void PlayManager::initPlay(bool m_load_flag, bool m_revive_flag) {
   const PlayerData& save = game.save();
   play_type = save.play_type;
@@ -120,7 +126,7 @@ void PlayManager::initPlay(bool m_load_flag, bool m_revive_flag) {
     game.play(Clip::start_game);
     return spawner().reviveSpawner();
   }
-  cvCam().orthographic_size = game.ab.ab_ortho_size;
+  cvCam().orthographic_size = view_size_;
   cvCam().snap();
   start_stage();
   if (!m_load_flag) seed_field();

@@ -102,6 +102,8 @@ class PlayManager : public Component {
 
   /// Confines the camera, and moves the field's walls, for the save's play type.
   void cvCamSetBoundary();
+  /// Half the height of the battle's view, which every run starts with; the remote values choose it.
+  void set_view_size(float size);
   void initPlay(bool m_load_flag, bool m_revive_flag);
   /// Readies the battle for the tutorial: an empty field and stage, no robot, and the plain display.
   void initPlay_tutorial();
@@ -170,6 +172,7 @@ class PlayManager : public Component {
 
   std::unique_ptr<Parts> parts_;
   DropOdds odds_;
+  float view_size_;
 };
 
 }  // namespace dz
