@@ -61,8 +61,7 @@ void Energy::checkBatteryData() {
   if (clock.offlineFlag) {
     top_bar.set_battery_time("offline");
   } else if (save.battery < kEnergyCap) {
-    const TimeSpan left = time_to_next_energy(save, clock.Now);
-    top_bar.set_battery_time(format("{0:D2} : {1:D2}", left.minutes(), left.seconds()));
+    top_bar.set_battery_time(energy_wait_text(time_to_next_energy(save, clock.Now)));
   }
   top_bar.refresh_battery(granted);
   stock_->set_text(battery_text(save.battery));

@@ -36,6 +36,12 @@ TimeSpan time_to_next_energy(const PlayerData& save, DateTime now) {
   return DataManager::ConvertStrToDateTime(save.target_battery_charge_time, now) - now;
 }
 
+std::string energy_wait_text(TimeSpan left) {
+  const int64_t hours = left.total_seconds / kSecondsPerHour;
+  if (hours == 0) return format("{0:D2} : {1:D2}", left.minutes(), left.seconds());
+  return format("{0} : {1:D2} : {2:D2}", hours, left.minutes(), left.seconds());
+}
+
 bool regenerate_energy(PlayerData& save, DateTime now) {
   if (save.battery >= kEnergyCap) return false;
   const TimeSpan left = time_to_next_energy(save, now);

@@ -22,6 +22,8 @@ int refill_price(int base_price, int bought_today);
 /// Adds or spends. Falling below the cap starts the wait for the next point, unless one is still running.
 void add_energy(PlayerData& save, int amount, DateTime now);
 TimeSpan time_to_next_energy(const PlayerData& save, DateTime now);
+/// "05 : 59", or "1 : 05 : 59" when the wait is an hour or longer.
+std::string energy_wait_text(TimeSpan left);
 /// Grants the points that are due, and tells whether there were any.
 bool regenerate_energy(PlayerData& save, DateTime now);
 

@@ -27,6 +27,12 @@ TEST(Energy, OnlyFallingBelowTheCapStartsANewWait) {
   }
 }
 
+TEST(Energy, TheWaitShowsHoursOnlyWhenThereAreAny) {
+  const std::pair<int64_t, const char*> waits[] = {
+      {359, "05 : 59"}, {3599, "59 : 59"}, {3600, "1 : 00 : 00"}, {7199, "1 : 59 : 59"}, {90061, "25 : 01 : 01"}};
+  for (const auto& [seconds, text] : waits) EXPECT_EQ(energy_wait_text(TimeSpan{seconds}), text) << seconds;
+}
+
 using Reminders = GameTest;
 
 TEST_F(Reminders, AreReplacedOnAndroidEachTimeTheLobbyIsLeft) {
