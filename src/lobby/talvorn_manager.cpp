@@ -108,6 +108,7 @@ Routine TalvornManager::UpdateCo() {
     co_await seconds(kTickSeconds);
     side_modes().tick();
     rewards().tick();
+    shop().tick();
     energy().checkBatteryData();
   }
 }

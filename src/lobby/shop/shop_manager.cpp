@@ -1,5 +1,6 @@
 #include "lobby/shop/shop_manager.h"
 
+#include "lobby/rewards.h"
 #include "lobby/shop/boxes.h"
 #include "lobby/shop/daily_shop.h"
 #include "lobby/shop/datachip_shop.h"
@@ -32,6 +33,11 @@ void ShopManager::refresh_shop() {
   parts_->daily.refresh_daily_shop();
   parts_->datachips.refresh_datachip_shop();
   parts_->pets.refresh_entrance();
+}
+
+void ShopManager::tick() {
+  // The daily reset redraws the page when it finds a new day.
+  if (parts_->shelf.node().active_in_hierarchy()) parts_->lobby.rewards().check_reward_getable_alert();
 }
 
 void ShopManager::show_growth_fund_panel(int m_target) { parts_->growth_fund.show_growth_fund_panel(m_target); }

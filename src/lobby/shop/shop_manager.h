@@ -15,6 +15,8 @@ class ShopManager : public Component {
   ~ShopManager() override;
 
   void refresh_shop();
+  /// The lobby's ticker: while the page is shown, the day's offers follow the day.
+  void tick();
   /// Opens the growth fund on track 0, 1 or 2.
   void show_growth_fund_panel(int m_target);
   void show_pet_shop_panel();
