@@ -7,6 +7,8 @@ namespace {
 
 /// An earlier answer is a server's fallback, not the time.
 constexpr int kFirstPlausibleYear = 2019;
+/// How long an offline clock waits after an answer before it asks again.
+constexpr int kRetrySeconds = 20;
 
 }  // namespace
 
@@ -16,17 +18,21 @@ ServerTime::ServerTime(Node& node, Platform& platform) : Component(node), platfo
 }
 
 void ServerTime::GetNetworkTime() {
-  offlineFlag = true;
+  offlineFlag = fetching_ = true;
+  seconds_since_fetch_ = 0;
   platform_.network_time->fetch([this](const Result<DateTime>& utc) { OnTimeReceived(utc); });
 }
 
 void ServerTime::OnTimeReceived(const Result<DateTime>& utc) {
+  fetching_ = false;
+  seconds_since_fetch_ = 0;
   if (utc.ok()) Now = platform_.device.to_local(utc.value);
   offlineFlag = !utc.ok() || Now.year() < kFirstPlausibleYear;
 }
 
 void ServerTime::AddSecond() {
   if (!bPaused) Now = Now.add_seconds(1);
+  if (offlineFlag && !fetching_ && ++seconds_since_fetch_ >= kRetrySeconds) GetNetworkTime();
 }
 
 void ServerTime::OnFocusApp() {

@@ -9,14 +9,15 @@ namespace dz {
 class Platform;
 
 /// The clock for all that must not follow the device's own: daily resets, energy, seasons. It fetches the time when
-/// it is created and when asked, and in between counts seconds of game time, so it stands still in a paused battle.
+/// it is created, when asked, and every little while until it has one; in between it counts seconds of game time, so
+/// it stands still in a paused battle.
 class ServerTime : public Component {
  public:
   ServerTime(Node& node, Platform& platform);
 
   /// In the device's zone; year 1 until the first answer.
   DateTime Now;
-  /// Set from the start of every fetch until a plausible answer arrives. Nothing retries by itself.
+  /// Set from the start of every fetch until a plausible answer arrives.
   bool offlineFlag = true;
 
   void GetNetworkTime();
@@ -33,6 +34,8 @@ class ServerTime : public Component {
 
   Platform& platform_;
   bool bPaused = false;
+  bool fetching_ = false;
+  int seconds_since_fetch_ = 0;
 };
 
 }  // namespace dz

@@ -57,6 +57,21 @@ TEST_F(ServicesTest, TheClockCountsGameTimeAndTrustsOnlyAPlausibleAnswer) {
   EXPECT_EQ(clock.Now.year(), 1970);
 }
 
+TEST_F(ServicesTest, AClockThatStartedOfflineTriesAgainUntilItHasTheTime) {
+  launch();
+  ServerTime& clock = game->services.server_time;
+  game->platform.set_network(false);
+  clock.GetNetworkTime();
+  game->run(5);
+  EXPECT_TRUE(clock.offlineFlag);
+
+  // Nobody asks again: no resume, no extraction.
+  game->platform.set_network(true);
+  game->run(60);
+  EXPECT_FALSE(clock.offlineFlag);
+  EXPECT_GE(clock.Now.year(), 2019);
+}
+
 TEST_F(ServicesTest, ARewardIsGrantedAtOnceEvenWhenConsentFailed) {
   launch();
   ApplovinZorvelManager& ads = game->services.ads;
