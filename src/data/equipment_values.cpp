@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/math.h"
+
 namespace dz {
 namespace {
 
@@ -10,6 +12,7 @@ namespace OPTION = ITEM_OPTION_ID;
 
 constexpr float kMostCooldownOption = 60;
 constexpr float kMostTurretCooldownOption = 50;
+constexpr int kDecoyHitPoints = 50;
 
 /// One chipset at one run level.
 struct Chipset {
@@ -177,5 +180,7 @@ float get_drone_turret_buff(const DataSO& design, const PlayerData& save, int id
 float get_main_value_pet(const DataSO& design, const PlayerData& save, int id) {
   return Round2nd(pet_value(design, save, id));
 }
+
+int decoy_hit_points(float option_sum) { return to_int(option_sum * kDecoyHitPoints * 0.01f) + kDecoyHitPoints; }
 
 }  // namespace dz

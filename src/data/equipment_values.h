@@ -59,6 +59,9 @@ float get_turret_cooltime_with_option_plus(const DataSO& design, const PlayerDat
 float get_passive_value(const DataSO& design, const PlayerData& save, int id, int level);
 /// In percent; it grows by a hundredth for each enhancement level, not a tenth.
 float get_protect_disk_size(const DataSO& design, const PlayerData& save, int id, int level);
+/// A decoy's hit points in percent of the robot's, for the sum of its options that add to them: each point of the
+/// sum adds half a percent.
+int decoy_hit_points(float option_sum);
 
 // Drones and pets
 

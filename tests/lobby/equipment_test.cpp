@@ -10,6 +10,7 @@
 #include "lobby/equipment/item_detail.h"
 #include "lobby/equipment/item_page.h"
 #include "lobby/equipment/item_rules.h"
+#include "lobby/equipment/item_texts.h"
 #include "services/services.h"
 #include "support/game_fixture.h"
 #include "texts/common.h"
@@ -99,6 +100,16 @@ TEST_F(EquipmentTest, EveryItemIsDescribedInFullAtItsFirstAndLastGrade) {
       }
     }
   }
+}
+
+TEST_F(EquipmentTest, TheDecoysTextGivesTheHitPointsThatTheBattleGives) {
+  const int decoy = CHIPSET_ID::TURRET_DECOY;
+  ChipsetInform& chipset = design().chipsets[decoy];
+  chipset.grade_data[1].grade_option = ITEM_OPTION_ID::AGGRO_HP_ADD;
+  chipset.grade_data[1].option_amount = 50;
+  save().chipset_grade[decoy] = 1;
+  const std::string text = behaviour_text(driver.context().data, {ItemKind::chipset, decoy}, 1);
+  EXPECT_THAT(text, testing::HasSubstr(">75%<")) << text;
 }
 
 TEST_F(EquipmentTest, ARerollWithNothingToDrawCostsNothing) {

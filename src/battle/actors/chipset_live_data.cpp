@@ -12,7 +12,6 @@ namespace OPTION = ITEM_OPTION_ID;
 constexpr float kMostCircleSpeed = 73;
 constexpr float kMostTurretCooldownCut = 0.65f;
 constexpr float kKnifeSpeed = 1.8f;
-constexpr int kDecoyHitPoints = 50;
 
 bool is_gun(int type) { return is_one_of(type, DEFAULT_GUN, SNIPER, SHOT_GUN, RIFLE_GUN, MULTISHOT); }
 
@@ -191,9 +190,7 @@ class Refresh {
     if (type == TURRET_BEAM) live_.circle_bullet_cnt = 1 + get_grade_cnt(OPTION::ADD_BEAM);
     if (type == TURRET_HEALING || type == TURRET_MOVING) live_.healing_field_value = raised(value_, buff);
     if (type == TURRET_AGGRO) live_.healing_field_value = raised(value_, buff + share(OPTION::AGGRO_HP_ADD));
-    if (type == TURRET_DECOY) {
-      live_.healing_field_value = to_int(amount(OPTION::AGGRO_HP_ADD) * kDecoyHitPoints * 0.01f) + kDecoyHitPoints;
-    }
+    if (type == TURRET_DECOY) live_.healing_field_value = decoy_hit_points(amount(OPTION::AGGRO_HP_ADD));
   }
 
   ChipsetLiveData& live_;

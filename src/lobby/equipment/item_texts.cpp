@@ -140,7 +140,8 @@ std::string chipset_text(const DataManager& data, int id, int level) {
     case TYPE::TURRET_AGGRO:
       return say(Text::does_taunt, turret_damage + option(OPTION::AGGRO_HP_ADD), "", turret_time, turret_cooldown);
     case TYPE::TURRET_DECOY:
-      return say(Text::does_decoy, damage, option(OPTION::AGGRO_HP_ADD) + 50, turret_time, turret_cooldown);
+      return say(Text::does_decoy, damage, decoy_hit_points(option(OPTION::AGGRO_HP_ADD)), turret_time,
+                 turret_cooldown);
     case TYPE::CALL_LIGHTNING:
       return say(Text::does_lightning, damage, first_row.fvalue2, cooldown);
     case TYPE::ELECTRIC_FIELD:
