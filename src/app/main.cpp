@@ -4,6 +4,8 @@
 #include <thread>
 
 #include "app/game.h"
+#include "data/language.h"
+#include "data/record_json.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/ui.h"
 #include "platform/platform.h"
 #include "platform/sdl_device.h"
+#include "texts/system.h"
 
 namespace dz {
 namespace {
@@ -43,11 +46,28 @@ void run(Game& game, Display& display, Device& device) {
   }
 }
 
+/// Says why the game cannot start, in the language that a first start would choose.
+void explain(SdlDevice& device, const std::string& assets, TextId text) {
+  const std::string code(language_of_locale(device.system_language()));
+  device.show_message("Dazevez", read_asset<UILanguageData>(assets + "/lang/" + code + ".json").at(text));
+}
+
+std::unique_ptr<Platform> open_platform(const Settings& settings, const std::string& data_dir, SdlDevice& device,
+                                        const std::string& assets) {
+  try {
+    return std::make_unique<Platform>(settings, data_dir.empty() ? default_data_dir() : data_dir, device);
+  } catch (const FolderTaken&) {
+    explain(device, assets, Text::already_running);
+    throw;
+  }
+}
+
 void play(const std::string& data_dir, const std::string& settings_file) {
   const Settings settings = load_settings(settings_file);
   const std::string assets = find_assets();
   SdlDevice device(settings);
-  Platform platform(settings, data_dir.empty() ? default_data_dir() : data_dir, device);
+  const std::unique_ptr<Platform> owned = open_platform(settings, data_dir, device, assets);
+  Platform& platform = *owned;
   const std::unique_ptr<Display> display = Display::window("Dazevez", Ui::kDesignSize);
   const std::unique_ptr<AudioOutput> audio = open_audio(assets);
   Input unheard;

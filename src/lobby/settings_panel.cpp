@@ -76,7 +76,8 @@ void SettingsPanel::refresh_account() {
 
   view.signed_in_controls->set_active(user);
   view.sign_in_buttons->set_active(!user);
-  view.apple->set_active(platform == PlatformKind::ios);
+  // Only where there is an Apple client to sign in with.
+  view.apple->set_active(platform == PlatformKind::ios && game_.platform.apple);
   view.delete_account_btn->set_active(user && platform == PlatformKind::ios);
   view.account_notice->set_active(user && (save.user_id.empty() || (platform == PlatformKind::android &&
                                                                     all_digits(save.user_id) && all_digits(user->id))));

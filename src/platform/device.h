@@ -23,7 +23,8 @@ class Device {
   /// A locale such as "ko", "pt_BR" or "zh-Hant".
   std::string system_language() const { return language_.empty() ? preferred_locale() : language_; }
 
-  /// Opens a web or store address outside the game. Anything else, an unset link included, is refused.
+  /// Opens a web or store address outside the game; a desktop opens a store's address as its web page. Anything else,
+  /// an unset link included, is refused.
   bool open_url(const std::string& url);
   /// A link of the game's own scheme has opened the game or brought it back; it is read once.
   void receive_link(std::string url) { link_ = std::move(url); }

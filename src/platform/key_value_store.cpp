@@ -21,7 +21,7 @@ FolderLock::FolderLock(const std::string& folder) {
   if (descriptor_ < 0) throw std::runtime_error("Cannot use the data folder " + folder + ": " + std::strerror(errno));
   if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
     close(descriptor_);
-    throw std::runtime_error("Dazevez is already running with the data in " + folder + ". Close that copy first.");
+    throw FolderTaken("Dazevez is already running with the data in " + folder + ". Close that copy first.");
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,16 @@
 
 namespace dz {
 
+/// Another copy of the game is using the data folder.
+struct FolderTaken : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 /// Keeps other copies of the game out of a data folder for as long as it lives.
 class FolderLock {
  public:
-  /// Creates the folder if need be. Throws `std::runtime_error`, with a message for the player, when it is taken.
+  /// Creates the folder if need be. Throws `FolderTaken` when another copy holds it, and `std::runtime_error` when it
+  /// cannot be used.
   explicit FolderLock(const std::string& folder);
   FolderLock(const FolderLock&) = delete;
   ~FolderLock();

@@ -20,8 +20,8 @@ class HttpBackend;
 /// Everything outside the game, as the settings choose it. A test may replace a service before the game is built.
 class Platform {
  public:
-  /// An empty `data_dir` keeps everything in memory. Throws `std::runtime_error`, with a message for the player, when
-  /// the folder cannot be used or another copy of the game is using it.
+  /// An empty `data_dir` keeps everything in memory. Throws `FolderTaken` when another copy of the game is using the
+  /// folder, and `std::runtime_error`, with a message for the player, when it cannot be used.
   Platform(Settings settings, const std::string& data_dir, Device& device);
   ~Platform();
 

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/core/log.h"
 
@@ -15,6 +16,14 @@ template <class T>
 using SdlMemory = std::unique_ptr<T, decltype(&SDL_free)>;
 
 }  // namespace
+
+void SdlDevice::show_message(const std::string& title, const std::string& text) {
+  const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) return;
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0) {
+    log_warning(std::string("Cannot show a message: ") + SDL_GetError());
+  }
+}
 
 void SdlDevice::set_clipboard(const std::string& text) {
   if (SDL_SetClipboardText(text.c_str()) != 0) log_warning(std::string("Cannot copy: ") + SDL_GetError());

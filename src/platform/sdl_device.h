@@ -9,6 +9,9 @@ class SdlDevice : public Device {
  public:
   using Device::Device;
 
+  /// Tells the person at the machine something before the game has a window, and waits until they have read it.
+  /// Without a display, or with SDL's offscreen and dummy drivers, it returns at once.
+  void show_message(const std::string& title, const std::string& text);
   void set_clipboard(const std::string& text) override;
   void allow_screen_sleep(bool allowed) override;
   DateTime utc_now() const override;

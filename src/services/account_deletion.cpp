@@ -15,7 +15,10 @@ void AccountDeletion::start(const User& user) {
   if (user.provider() == Provider::other) return finish(Provider::other, {"the provider cannot re-authenticate"});
 
   ask_credential(platform_, user.provider(), [this, user](const Result<Credential>& credential) {
-    if (!credential.ok()) return hooks_.hide_loading_cloud_panel();
+    if (!credential.ok()) {
+      hooks_.show_alert(data_.text(Text::account_needs_sign_in));
+      return hooks_.hide_loading_cloud_panel();
+    }
     platform_.auth->reauthenticate(credential.value, [this, user](const Outcome& outcome) {
       if (!LogTaskCompletion(outcome, "ReauthenticateWithProvider")) return finish(user.provider(), outcome);
       log_info(user.provider() == Provider::google ? "✅ 재로그인 성공. 이제 계정 삭제 시도"

@@ -136,6 +136,14 @@ TEST_F(HttpBackendTest, APhoneFinishesASignInAfterARelaunchButNotFromAForgedLink
   EXPECT_TRUE(cloud_gets(player, 7));
 }
 
+TEST_F(HttpBackendTest, AnIphoneOffersOnlyTheSignInThatTheBackendHas) {
+  Settings settings = backend.settings();
+  settings.platform = PlatformKind::ios;
+  OnlinePlayer player(settings, 7);
+  EXPECT_TRUE(player.can_tap("google_login"));
+  EXPECT_FALSE(player.can_tap("apple_login"));
+}
+
 TEST_F(HttpBackendTest, AWriteLeftOverFromOneSignInDoesNotLandInTheNext) {
   OnlinePlayer player(backend.settings(), 1);
   player.through_browser("google_login");

@@ -74,7 +74,7 @@ TEST(KeyValueStore, RefusesASecondCopyOnTheSameFolder) {
   TempDir dir;
   const KeyValueStore first(dir.path);
   EXPECT_THAT([&] { KeyValueStore second(dir.path); },
-              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
+              testing::ThrowsMessage<FolderTaken>(testing::HasSubstr("already running")));
 }
 
 }  // namespace

@@ -32,12 +32,22 @@ TEST(Settings, ReadsAFileAndNamesTheFieldThatIsWrong) {
 }
 
 TEST(Device, OpensOnlyWebAndStoreAddresses) {
-  HeadlessDevice device;
+  HeadlessDevice device({.platform = PlatformKind::android});
   for (const char* url :
        {"", "file:///etc/passwd", "--help", "https://a.example/ b", "https://a.example", "market://x"}) {
     device.open_url(url);
   }
   EXPECT_THAT(device.opened_urls, ElementsAre("https://a.example", "market://x"));
+}
+
+TEST(Device, ADesktopOpensAStoreAddressAsItsWebPage) {
+  HeadlessDevice device;
+  for (const char* url :
+       {"market://details?id=com.example.other", "itms-apps://apps.apple.com/app/id123", "https://a.example"}) {
+    device.open_url(url);
+  }
+  EXPECT_THAT(device.opened_urls, ElementsAre("https://play.google.com/store/apps/details?id=com.example.other",
+                                              "https://apps.apple.com/app/id123", "https://a.example"));
 }
 
 TEST(Leaderboard, KeepsEachScoreOnceAcrossLaunchesBestFirst) {

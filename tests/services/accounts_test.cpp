@@ -102,6 +102,21 @@ TEST_F(Accounts, DeletingAnAppleAccountGoesOnAsAGuest) {
   EXPECT_FALSE(game->overlay || game->device.quit_requested());
 }
 
+TEST_F(Accounts, ADeletionThatCannotSignInAgainKeepsTheAccountAndSaysWhy) {
+  for (const auto road : {&FirebaseZorvelManager::googleLogin, &FirebaseZorvelManager::appleLogin}) {
+    game->platform.set_network(true);
+    sign_in(road);
+    const std::string user = game->user_id();
+    game->alert.clear();
+    game->platform.set_network(false);
+    delete_account();
+    game->run();
+    EXPECT_EQ(game->alert, game->data.text(Text::account_needs_sign_in)) << user;
+    EXPECT_EQ(game->user_id(), user);
+    EXPECT_FALSE(game->overlay || game->device.quit_requested());
+  }
+}
+
 TEST_F(Accounts, ADeletionNeverHitsAnotherAccount) {
   sign_in();
   delete_account();
