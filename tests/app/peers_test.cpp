@@ -114,6 +114,27 @@ TEST_F(Peers, ASeasonWithAHoleIsMalformed) {
   EXPECT_FALSE(player.shows("boss_chalenge_popup"));
 }
 
+TEST_F(Peers, AReadThatFailsWhileAWriteIsQueuedLetsTheWriteThrough) {
+  backend.set_node("season/77", R"({"season":77,"target":[1,2,19]})");
+  OnlinePlayer player(settings, 1);
+  const std::string id = signed_in(player, "queued");
+  ASSERT_TRUE(!id.empty() && cloud_gets(player, id, 1));
+  int rubies = 1;
+  for (const FakeBackend::Fault fault : {FakeBackend::Fault::server_error, FakeBackend::Fault::unauthorized}) {
+    backend.inject(fault, "GET /db/season");
+    for (const int step : {1, 2}) {  // The second write waits for the first.
+      player.save().ruby = rubies += step;
+      player.game().lobby().save_data_server();
+    }
+    open_boss_challenge(player);
+    EXPECT_EQ(player.alert(), "cannot get season data!3");
+    EXPECT_TRUE(cloud_gets(player, id, rubies));
+    EXPECT_EQ(backend.node("season_user/" + id), "null");
+    ASSERT_TRUE(player.user() && player.user()->id == id) << "a failed read signs nobody out";
+    player.tap("close");
+  }
+}
+
 TEST_F(Peers, SignInByLoopbackThenRefreshBothTokens) {
   OnlinePlayer player(settings, 1);
   player.through_browser("google_login", "&login_hint=loopback");
