@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "data/app_version.h"
 #include "data/record_json.h"
 #include "data/safe_records.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "platform/device.h"
+#include "platform/json_records.h"
 #include "platform/key_value_store.h"
 #include "texts/system.h"
 
@@ -35,10 +37,35 @@ void DataManager::loadPlayerData() {
   std::optional<PlayerData> record;
   store_.load_readable(kSaveKey, [&](const std::string& text) {
     record = try_from_json_text<PlayerData>(text, "the stored save");
+    if (!record) record = read_newer_record(text, "the stored save");
     return record.has_value();
   });
   if (record) make_safe(*record, data_so);
   myPlayerData = record.value_or(PlayerData{});
+}
+
+std::optional<PlayerData> DataManager::read_newer_record(const std::string& text, std::string_view source) const {
+  try {
+    const json::Value written = json::parse(text, {.name = source});
+    const auto version = written.is_object() ? written.find("app_version") : written.end();
+    if (version == written.end() || !version->is_string() ||
+        !is_newer_version(version->get<std::string>(), device_.app_version())) {
+      return {};
+    }
+    // Enough to show it and to stop at the version gate; a field that this version reads otherwise keeps its default.
+    json::Value readable = json::Value::object();
+    for (const auto& [key, field] : written.items()) {
+      try {
+        from_json_text<PlayerData>(json::dump(json::Value{{key, field}}), source);
+        readable[key] = field;
+      } catch (const ContentError&) {
+      }
+    }
+    log_info(std::string(source) + " comes from a newer version");
+    return from_json_text<PlayerData>(json::dump(readable), source);
+  } catch (const ContentError&) {
+    return {};
+  }
 }
 
 void DataManager::playerDataWrite(const PlayerData& writePlayerData) {
@@ -61,9 +88,14 @@ std::string DataManager::GetScoreDataString() const { return to_json_text(score_
 bool DataManager::SetServerData(const std::optional<std::string>& server_json_data) {
   log_info("SetServerData");
   serverPlayerData.reset();
+  serverPlayerText.reset();
   if (server_json_data && server_json_data != "null" && server_json_data != "failed") {
     serverPlayerData = try_from_json_text<PlayerData>(*server_json_data, "the cloud save");
-    if (!serverPlayerData) return false;
+    if (!serverPlayerData) {
+      serverPlayerData = read_newer_record(*server_json_data, "the cloud save");
+      if (!serverPlayerData) return false;
+      serverPlayerText = server_json_data;
+    }
   }
   hooks.loaded_server_data(serverPlayerData.has_value());
   return true;
@@ -73,8 +105,9 @@ void DataManager::ChangeLocalData() {
   if (!serverPlayerData) return;
   myPlayerData = *serverPlayerData;
   serverPlayerData.reset();
-  // Stored before it is made safe: a newer version may have written ids that this one does not know.
-  savePlayerData();
+  // Stored before it is made safe: a newer version may have written ids that this one does not know, or fields that
+  // it reads otherwise.
+  serverPlayerText ? note_write(store_.save(kSaveKey, *std::exchange(serverPlayerText, {}))) : savePlayerData();
   make_safe(myPlayerData, data_so);
   hooks.adopted_server_data();
 }

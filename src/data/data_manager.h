@@ -45,6 +45,9 @@ class DataManager {
   /// Always the same object: loading assigns to it.
   PlayerData myPlayerData;
   std::optional<PlayerData> serverPlayerData;
+  /// Set while `serverPlayerData` holds only what this version can read of a newer version's record: the text as that
+  /// version wrote it, which is what taking the copy keeps.
+  std::optional<std::string> serverPlayerText;
   ScoreClass score_class;
   DataSO data_so;
   std::vector<LanguageSO> lan_so;
@@ -62,8 +65,8 @@ class DataManager {
   void playerDataWrite(const PlayerData& writePlayerData);
   std::string GetPlayerDataString() const;
   std::string GetScoreDataString() const;
-  /// Takes the result of the cloud read and calls `loaded_server_data`. A text that is not a save record is a failed
-  /// read instead: it calls nothing and returns false.
+  /// Takes the result of the cloud read and calls `loaded_server_data`. A text that is not a save record, nor one of a
+  /// newer version, is a failed read instead: it calls nothing and returns false.
   bool SetServerData(const std::optional<std::string>& server_json_data);
   /// Adopts `serverPlayerData` and saves it.
   void ChangeLocalData();
@@ -129,6 +132,9 @@ class DataManager {
   };
 
   void note_write(bool succeeded);
+  /// For the text of a newer version's record, which this one cannot read whole: the fields that it can read. Nothing
+  /// for any other text.
+  std::optional<PlayerData> read_newer_record(const std::string& text, std::string_view source) const;
 
   KeyValueStore& store_;
   Device& device_;

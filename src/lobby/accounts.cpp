@@ -156,10 +156,12 @@ void Accounts::device_data_active() {
 
 void Accounts::server_data_active() {
   if (!game_.data.serverPlayerData) return;
+  // Played on, a record read only in part would go back to the cloud without what this version cannot read.
+  const bool read_in_part = game_.data.serverPlayerText.has_value();
   game_.data.ChangeLocalData();
   PlayerData& save = game_.save();
   const Device& device = game_.platform.device;
-  if (device.platform() != PlatformKind::ios) {
+  if (device.platform() != PlatformKind::ios || read_in_part) {
     if (!lobby_.pass_version_gate(save.app_version)) return;
     save.app_version = device.app_version();
   } else if (const User* user = game_.services.firebase.current_user(); user && save.user_id.empty()) {

@@ -1,8 +1,6 @@
 #include "lobby/start_up_rules.h"
 
 #include <algorithm>
-#include <charconv>
-#include <optional>
 
 #include "data/design_data.h"
 #include "data/save_record.h"
@@ -22,17 +20,6 @@ constexpr struct {
   int hchipset;
 } kHChipsetGrants[] = {
     {27, CHIPSET_ID::LAZER_BAZOOKA}, {30, CHIPSET_ID::BOMBARD_MINE}, {33, CHIPSET_ID::TURRET_MOVING}};
-
-std::optional<std::array<int, 2>> major_minor(std::string_view version) {
-  std::array<int, 2> numbers{};
-  for (int& number : numbers) {
-    const std::string_view part = version.substr(0, version.find('.'));
-    const auto [end, error] = std::from_chars(part.begin(), part.end(), number);
-    if (error != std::errc{} || end != part.end()) return std::nullopt;
-    version.remove_prefix(std::min(version.size(), part.size() + 1));
-  }
-  return numbers;
-}
 
 /// Null in the modes whose runs are never resumed.
 const chapterInform* resumable_stage(const PlayerData& save, const DataSO& design) {
@@ -71,12 +58,6 @@ void fix_up_drones(PlayerData& save, int drone_count) {
 }
 
 }  // namespace
-
-bool is_newer_version(std::string_view saved, std::string_view running) {
-  const auto saved_numbers = major_minor(saved);
-  const auto running_numbers = major_minor(running);
-  return saved_numbers && running_numbers && *saved_numbers > *running_numbers;
-}
 
 bool chapter_can_resume(int chapter) {
   return chapter <= kLastResumableChapter && std::ranges::count(kUnresumableChapters, chapter) == 0;

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <string_view>
+#include "data/app_version.h"
 
 namespace dz {
 
 struct DataSO;
 struct PlayerData;
-
-/// Compares major, then minor. False when either text lacks two numeric parts.
-bool is_newer_version(std::string_view saved, std::string_view running);
 
 /// Whether a run in this chapter can be taken up again after the app has closed.
 bool chapter_can_resume(int chapter);

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "platform/platform.h"
 #include "services/events.h"
+#include "texts/system.h"
 
 namespace dz {
 namespace {
@@ -65,10 +66,11 @@ void RealtimeDatabase::RemoveUserData(const std::string& userId) {
 void RealtimeDatabase::LoadServerData(const std::string& userId) {
   loading_server_data_flag = true;
   log_info("LoadServerData");
-  if (!is_current(userId)) return fail_load();
+  if (!is_current(userId)) return fail_load(Text::cloud_save_unreachable);
   platform_.database->get("users/" + userId, [this, userId, load = ++load_](const Node& node) {
     if (load != load_) return;
-    if (!node.ok() || !is_current(userId) || !data_.SetServerData(node.value)) return fail_load();
+    if (!node.ok() || !is_current(userId)) return fail_load(Text::cloud_save_unreachable);
+    if (!data_.SetServerData(node.value)) return fail_load(Text::cloud_save_unreadable);
     loading_server_data_flag = false;
   });
 }
@@ -78,11 +80,11 @@ void RealtimeDatabase::cancel_load() {
   loading_server_data_flag = false;
 }
 
-void RealtimeDatabase::fail_load() {
+void RealtimeDatabase::fail_load(TextId why) {
   log_error(kReadFault);
   loading_server_data_flag = false;
   platform_.auth->sign_out();
-  on_failed_load();
+  on_failed_load(data_.text(why));
 }
 
 void RealtimeDatabase::read_into(const std::string& path, std::optional<std::string>& field) {

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "data/text_id.h"
+
 namespace dz {
 
 class DataManager;
@@ -34,7 +36,7 @@ class RealtimeDatabase {
   void RemoveUserData(const std::string& userId);
 
   /// Hands the cloud copy to the data manager. A read that fails, or gives no save record, signs the user out again
-  /// and calls `on_failed_load`.
+  /// and calls `on_failed_load` with what to tell the player; the cloud copy stays as it is.
   void LoadServerData(const std::string& userId);
   /// Drops the answer of the read that `LoadServerData` started, whenever it comes.
   void cancel_load();
@@ -49,14 +51,14 @@ class RealtimeDatabase {
   std::optional<std::string> load_season_user_data = "";
   bool loading_server_data_flag = false;
   /// Connected by `Services`.
-  std::function<void()> on_failed_load = [] {};
+  std::function<void(const std::string&)> on_failed_load = [](const std::string&) {};
 
  private:
   bool is_current(const std::string& user_id) const;
   bool may_write(const std::string& user_id) const;
   void write(const char* branch, const std::string& user_id, const std::string& json);
   void read_into(const std::string& path, std::optional<std::string>& field);
-  void fail_load();
+  void fail_load(TextId why);
 
   Platform& platform_;
   DataManager& data_;

@@ -12,7 +12,10 @@ Services::Services(Node& node, Platform& platform, DataManager& data)
       ads(node.add<ApplovinZorvelManager>(platform)),
       database(platform, data, events),
       firebase(platform, data, database, ads) {
-  database.on_failed_load = [this] { firebase.hooks.inLoginingEnd(); };
+  database.on_failed_load = [this](const std::string& why) {
+    firebase.hooks.inLoginingEnd();
+    firebase.hooks.show_alert(why);
+  };
   data.hooks.adopted_server_data = [&platform] { platform.auth->confirm(); };
   data.hooks.sign_out = [&platform] { platform.auth->sign_out(); };
 }

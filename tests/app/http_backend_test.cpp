@@ -4,6 +4,7 @@
 
 #include "app/fake_backend.h"
 #include "app/online_player.h"
+#include "data/data_manager.h"
 #include "data/record_json.h"
 #include "engine/core/files.h"
 #include "lobby/boss_challenge.h"
@@ -101,6 +102,10 @@ TEST_F(HttpBackendTest, NoFaultLosesACopyOrLeavesTheCoverUp) {
       backend.inject(fault, place);
       player.through_browser("google_login");
       backend.inject(Fault::none);
+      const std::optional<std::string> told = player.alert();
+      const bool read_failed = place == std::string_view("/db/users") && fault != Fault::refused;
+      EXPECT_EQ(told.has_value(), read_failed) << "only a failed read of the copy is told";
+      if (told) player.tap("close");
       EXPECT_EQ(player.user(), nullptr);
       EXPECT_FALSE(player.shows("server_load_confirm_panel"));
       player.game().lobby().save_data_server();
@@ -183,6 +188,23 @@ TEST_F(HttpBackendTest, TimeRemoteValuesAndSeasonsComeFromTheBackend) {
   backend.set_node("season/77", R"({"season":77,"target":[1,2,19]})");
   player.game().lobby().show_boss_chalenge();
   EXPECT_TRUE(player.await([&] { return player.shows("boss_chalenge_popup"); }));
+}
+
+TEST_F(HttpBackendTest, ACloudCopyWithFieldsOfANewerVersionReachesTheUpdateGate) {
+  const std::string newer = R"({"app_version":"99.1","ruby":{"amount":40},"datachip":7})";
+  backend.set_node(kCloudCopy, newer);
+  OnlinePlayer player(backend.settings(), 5);
+  player.through_browser("google_login");
+  ASSERT_TRUE(player.shows("server_load_confirm_panel"));
+  player.tap("server_data_active");
+  EXPECT_TRUE(player.shows("install_latest_version_popup"));
+  EXPECT_EQ(answers::parse(player.platform().store.load(kSaveKey).value_or("")), answers::parse(newer))
+      << "kept as the newer version wrote it";
+
+  player.restart();
+  player.wait(1);
+  EXPECT_TRUE(player.shows("install_latest_version_popup"));
+  EXPECT_EQ(answers::parse(backend.node(kCloudCopy)), answers::parse(newer));
 }
 
 TEST_F(HttpBackendTest, CancelEndsASignInAtAnyStepAndWritesNothing) {

@@ -64,14 +64,16 @@ TEST_F(Accounts, TheCloudCopyIsNotWrittenBeforeThePlayerChooses) {
   EXPECT_THAT(in_cloud(), testing::HasSubstr(R"("ruby":901,)"));
 }
 
-TEST_F(Accounts, AnUnreadableOrUnreachableCloudCopyIsKeptAndTheUserSignedOut) {
+TEST_F(Accounts, AnUnreadableOrUnreachableCloudCopyIsKeptAndThePlayerTold) {
   put_in_cloud(R"({"ruby":)");
   sign_in();
   EXPECT_EQ(game->user_id(), "");
+  EXPECT_EQ(game->alert, game->data.text(Text::cloud_save_unreadable));
 
   game->services.firebase.hooks.refresh_config_panel = [&] { game->platform.set_network(false); };
   sign_in();
   EXPECT_EQ(game->user_id(), "");
+  EXPECT_EQ(game->alert, game->data.text(Text::cloud_save_unreachable));
   sign_in();
 
   game->platform.set_network(true);
