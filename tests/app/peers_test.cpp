@@ -149,8 +149,9 @@ TEST_F(Peers, SignInByLoopbackThenRefreshBothTokens) {
     EXPECT_EQ(outcome_of(player, write).error, "");
     player.tap("logout");
     player.tap("google_login");
-    ASSERT_TRUE(player.await([&] { return player.can_tap("device_data_active"); }));
-    EXPECT_TRUE(player.device().opened_urls.empty());
+    player.await([&] { return player.can_tap("device_data_active") || !player.device().opened_urls.empty(); });
+    ASSERT_TRUE(player.device().opened_urls.empty()) << "the provider refused the saved login";
+    ASSERT_TRUE(player.can_tap("device_data_active"));
     player.tap("device_data_active");
     EXPECT_EQ(player.user()->id, id);
   }
