@@ -37,46 +37,55 @@ struct GrowthTrack {
 }  // namespace
 
 Button& banner_button(Widget& parent, std::string name, std::string_view sprite, const Caption& caption,
-                      skin::Action action) {
-  Button& button = skin::hotspot(parent, std::move(name), std::move(action)).size(104, 124);
+                      skin::Action action, float width) {
+  Button& button = skin::hotspot(parent, std::move(name), std::move(action)).size(width, 124);
   skin::image(button, "lobby_badge").at(kTop);
   button.icon = &skin::image(button, sprite, 70).at(kTop, {0, -8});
-  button.label = &skin::number(button, caption).font_size(20).wrap().size(104, 48).at(kBottom, {0, -6});
+  button.label = &skin::number(button, caption).font_size(20).wrap().size(width, 52).at(kBottom, {0, -4});
   return button;
 }
 
 ChapterBanners::ChapterBanners(TalvornManager& lobby, Widget& shortcuts, Widget& left_modes, Widget& right_modes)
     : lobby_(lobby), game_(lobby.game) {
-  Button& rewards = banner_button(shortcuts, "show_reward_panel", "icon_rewards", Text::banner_rewards,
-                                  [&lobby] { lobby.rewards().show_reward_panel(); });
+  Button& rewards = banner_button(
+      shortcuts, "show_reward_panel", "icon_rewards", Text::banner_rewards,
+      [&lobby] { lobby.rewards().show_reward_panel(); }, kTopBannerWidth);
   lobby.rewards().bind_reward_dot(skin::dot(rewards).node());
-  growth_fund_banner_ = &banner_button(shortcuts, {}, "icon_growth", Text::growth_fund, {});
+  growth_fund_banner_ = &banner_button(shortcuts, {}, "icon_growth", Text::growth_fund, {}, kTopBannerWidth);
   growth_fund_dot_ = &skin::dot(*growth_fund_banner_);
   skin::spacer(shortcuts);
-  new_dazevez_available_btn_ =
-      &banner_button(shortcuts, "new_dazevez_available_btn", "icon_hardware", Text::banner_new_body, [&lobby] {
+  new_dazevez_available_btn_ = &banner_button(
+      shortcuts, "new_dazevez_available_btn", "icon_hardware", Text::banner_new_body,
+      [&lobby] {
         lobby.bot_btn_event(Tab::kLab);
         lobby.lab().lab_tab_event(kHardwareLabTab);
-      });
+      },
+      kTopBannerWidth);
   new_dazevez_available_btn_->icon->size(92).at(kTop, {0, 6});
-  farhollow_btn_obj_ = &banner_button(shortcuts, "show_farhollow_popup", "icon_gift", Text::farhollow_banner,
-                                      [this] { show_farhollow_popup(); });
-  discord_banner_ = &banner_button(shortcuts, "discord_btn", "icon_chat", Text::banner_community,
-                                   [&lobby] { lobby.settings().discord_btn(); });
+  farhollow_btn_obj_ = &banner_button(
+      shortcuts, "show_farhollow_popup", "icon_gift", Text::farhollow_banner, [this] { show_farhollow_popup(); },
+      kTopBannerWidth);
+  discord_banner_ = &banner_button(
+      shortcuts, "discord_btn", "icon_chat", Text::banner_community, [&lobby] { lobby.settings().discord_btn(); },
+      kTopBannerWidth);
   discord_banner_->hide();
 
   modes_ = {{
-      {&banner_button(left_modes, "show_daily_gem_mine", "icon_gemmine", Text::banner_gem_mine,
-                      [&lobby] { lobby.side_modes().show_daily_gem_mine(); }),
+      {&banner_button(
+           left_modes, "show_daily_gem_mine", "icon_gemmine", Text::banner_gem_mine,
+           [&lobby] { lobby.side_modes().show_daily_gem_mine(); }, kModeBannerWidth),
        8},
-      {&banner_button(right_modes, "show_boss_chalenge", "icon_challenge", Text::banner_challenge,
-                      [&lobby] { lobby.show_boss_chalenge(); }),
+      {&banner_button(
+           right_modes, "show_boss_chalenge", "icon_challenge", Text::banner_challenge,
+           [&lobby] { lobby.show_boss_chalenge(); }, kModeBannerWidth),
        13},
-      {&banner_button(left_modes, "show_survival_panel", "icon_survival", Text::banner_survival,
-                      [&lobby] { lobby.side_modes().show_survival_panel(); }),
+      {&banner_button(
+           left_modes, "show_survival_panel", "icon_survival", Text::banner_survival,
+           [&lobby] { lobby.side_modes().show_survival_panel(); }, kModeBannerWidth),
        22},
-      {&banner_button(right_modes, "show_farming_dungeon_panel", "icon_farming", Text::banner_farming,
-                      [&lobby] { lobby.side_modes().show_farming_dungeon_panel(); }),
+      {&banner_button(
+           right_modes, "show_farming_dungeon_panel", "icon_farming", Text::banner_farming,
+           [&lobby] { lobby.side_modes().show_farming_dungeon_panel(); }, kModeBannerWidth),
        24},
   }};
   build_farhollow_popup();

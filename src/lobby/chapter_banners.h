@@ -9,9 +9,13 @@ namespace dz {
 struct Context;
 class TalvornManager;
 
-/// A picture over a caption, in the size that all the chapter page's shortcuts share.
+/// The widths of the chapter page's shortcuts: those of its corners, its side modes and its top row. Captions are
+/// as wide as their shortcut and take up to two lines of any script at full size.
+inline constexpr float kCornerBannerWidth = 104, kModeBannerWidth = 112, kTopBannerWidth = 128;
+
+/// A picture over a caption, as high as all the chapter page's shortcuts.
 Button& banner_button(Widget& parent, std::string name, std::string_view sprite, const Caption& caption,
-                      skin::Action action);
+                      skin::Action action, float width = kCornerBannerWidth);
 
 /// The shortcuts of the chapter page, most of which appear as the player gets further.
 class ChapterBanners {

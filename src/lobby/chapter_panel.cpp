@@ -16,6 +16,9 @@ namespace {
 
 constexpr int kEpicLineChapter = 20;
 constexpr int kDefeatsBeforeTips = 5;
+constexpr float kPagePad = 12;
+/// The side modes take the rest of the row, two shortcuts on each side.
+constexpr float kStartWidth = 720 - 2 * kPagePad - 4 * kModeBannerWidth;
 
 }  // namespace
 
@@ -43,7 +46,7 @@ struct ChapterPanel::View {
 
 ChapterPanel::ChapterPanel(Node& node, TalvornManager& lobby)
     : Component(node), lobby_(lobby), game_(lobby.game), view_(std::make_unique<View>()) {
-  Box& page = skin::column(lobby.main_panel_trs(Tab::kChapters), 0).fill().pad(12, 10, 12, 14);
+  Box& page = skin::column(lobby.main_panel_trs(Tab::kChapters), 0).fill().pad(kPagePad, 10, kPagePad, 14);
   Box& shortcuts = skin::row(page, 4).gravity(kLeft);
   skin::spacer(page);
   build_heading(page);
@@ -52,7 +55,7 @@ ChapterPanel::ChapterPanel(Node& node, TalvornManager& lobby)
   skin::spacer(page, 26);
   Box& modes = skin::row(page, 0).height(128);
   Box& left_modes = skin::row(modes, 0).grow();
-  build_start(skin::stack(modes).size(280, 128));
+  build_start(skin::stack(modes).size(kStartWidth, 128));
   Box& right_modes = skin::row(modes, 0).grow();
   skin::spacer(page);
   Box& quest_place = skin::column(page).min_size(0, 112).pad(8, 8, 8, 0);

@@ -82,6 +82,19 @@ TEST_F(TextTest, ShrinksBeforeItCutsAWordAndOwnsUpWhenItCannotFit) {
   EXPECT_TRUE(fitted("no room", {0, 0}).clipped());
 }
 
+TEST_F(TextTest, TellsHowSmallItIsDrawnAndWhetherAWordWasCut) {
+  EXPECT_EQ(fitted("<size=18>small</size> print", {500, 100}).smallest_size(), 18);
+  EXPECT_EQ(fitted("", {500, 100}, {.size = 30}).smallest_size(), 30);
+
+  const TextBlock word = fitted("Belohnungen", {104, 48}, {.size = 20, .bold = true});
+  EXPECT_LT(word.smallest_size(), 18);
+  EXPECT_FALSE(word.clipped());
+  const TextBlock cut = fitted("Wachstumsfonds", {104, 48}, {.size = 20, .bold = true});
+  EXPECT_EQ(cut.lines().size(), 2u);
+  EXPECT_TRUE(cut.clipped());
+  EXPECT_FALSE(fitted("a robot\nwith courage", {300, 100}).clipped());
+}
+
 TEST_F(TextTest, FloatingNumbersAreBoundedAndRunOnGameTime) {
   FloatingText& numbers = scene_.root().add<FloatingText>();
   for (int hit = 0; hit < 1000; ++hit) numbers.show(FloatingStyle::critical, {0, 0}, hit);

@@ -96,6 +96,12 @@ TEST_F(UiTest, LongTextsMakeRoomAndListsGiveWayFirst) {
 
   label.size(100, 20);
   EXPECT_THAT(inspect::clipped(ui_), ElementsAre(testing::HasSubstr("this narrow window")));
+  // What fits only by shrinking below legible counts as clipped too.
+  label.set_text("Einstellungen");
+  label.size(110, 60);
+  EXPECT_THAT(inspect::clipped(ui_), ElementsAre("Einstellungen"));
+  label.size(0, 0);
+  EXPECT_THAT(inspect::clipped(ui_), IsEmpty());
 }
 
 TEST_F(UiTest, OnlyAnUncoveredEnabledButtonTakesATap) {

@@ -165,9 +165,26 @@ void TextBlock::fit(Vec2 box) {
     height_ = size.y;
     // The room above the first line and below the last may stick out.
     const float leading = lines_.front().height - lines_.front().size;
-    overflows_ = size.x * scale_ > box.x + 0.5f || (size.y - leading) * scale_ > box.y + 0.5f;
-    if (!overflows_ || scale_ <= smallest_scale()) return;
+    overflows_ = size.x * scale_ > box.x + 0.5f || (size.y - leading) * scale_ > box.y + 0.5f || cuts_a_word();
+    if (!overflows_ || scale_ <= smallest_scale()) break;
   }
+  smallest_size_ = style_.size;
+  bool any = false;
+  for (const Line& line : lines_) {
+    for (int index = line.begin; index < line.end; ++index) {
+      smallest_size_ = any ? std::min(smallest_size_, letters_[index].size) : letters_[index].size;
+      any = true;
+    }
+  }
+  smallest_size_ *= scale_;
+}
+
+bool TextBlock::cuts_a_word() const {
+  for (size_t next = 1; next < lines_.size(); ++next) {
+    const int before = lines_[next].begin - 1;
+    if (before >= 0 && chars_[before].code != '\n' && !letters_[before].may_break_after) return true;
+  }
+  return false;
 }
 
 void TextBlock::draw(Canvas& canvas, const Transform& to_screen, Color tint, float pixel_scale, int shown, Coat coat) {

@@ -52,8 +52,10 @@ class TextBlock {
   const std::vector<Line>& lines() const { return lines_; }
   const std::vector<Glyph>& glyphs() const { return glyphs_; }
   float scale() const { return scale_; }
-  /// It overflows even at its smallest, or lacks a glyph.
+  /// It overflows even at its smallest, has a word cut in two for want of room, or lacks a glyph.
   bool clipped() const { return overflows_ || lacks_glyph_; }
+  /// The size of its smallest letter as drawn, shrinking included; that of its style while it is empty.
+  float smallest_size() const { return smallest_size_; }
   /// In characters, without the tags.
   int length();
 
@@ -75,6 +77,8 @@ class TextBlock {
   float scale_for(float width) const;
   Vec2 break_lines(float width, std::vector<Line>& lines) const;
   Line make_line(int begin, int end) const;
+  /// Whether the last lines broken go on inside a word.
+  bool cuts_a_word() const;
   void draw_coat(Canvas& canvas, const Transform& to_screen, Color tint, float pixel_scale, int shown, bool outline);
 
   Fonts& fonts_;
@@ -90,6 +94,7 @@ class TextBlock {
   float narrowest_ = 0;
   float scale_ = 1;
   float height_ = 0;
+  float smallest_size_ = 0;
   bool overflows_ = false;
   bool lacks_glyph_ = false;
 };

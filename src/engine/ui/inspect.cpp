@@ -94,7 +94,9 @@ std::vector<std::string> texts(Ui& ui) {
 std::vector<std::string> clipped(Ui& ui) {
   std::vector<std::string> found;
   for (const Label* label : shown<Label>(ui)) {
-    if (!label->text().empty() && (label->block().clipped() || pushed_out(ui, *label))) {
+    const TextBlock& block = label->block();
+    if (label->text().empty()) continue;
+    if (block.clipped() || block.smallest_size() < kLegibleSize - 0.01f || pushed_out(ui, *label)) {
       found.push_back(strip_tags(label->text()));
     }
   }

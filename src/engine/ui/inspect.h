@@ -16,7 +16,9 @@ std::optional<Vec2> reach(Ui& ui, std::string_view control);
 
 /// Each shown label that is not empty, without its tags.
 std::vector<std::string> texts(Ui& ui);
-/// Those that overflow their box even when shrunk, or lack a glyph.
+/// The smallest text that a player is asked to read, in design pixels.
+inline constexpr float kLegibleSize = 20;
+/// Those that overflow their box even when shrunk, cut a word, lack a glyph, or are drawn smaller than legible.
 std::vector<std::string> clipped(Ui& ui);
 /// The names of the active widgets that are marked as panels.
 std::vector<std::string> panels(Ui& ui);

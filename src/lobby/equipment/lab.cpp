@@ -19,7 +19,7 @@ constexpr int kBodyHintRubies = 2000;
 Lab::Lab(Node& node, TalvornManager& lobby)
     : Component(node),
       lobby_(lobby),
-      page_(skin::column(lobby.main_panel_trs(Tab::kLab), 10).at(kCentre).fill().pad(20, 10)),
+      page_(skin::column(lobby.main_panel_trs(Tab::kLab), 10).at(kCentre).fill().pad(12, 10)),
       lab_tab_trs(skin::tabs(page_, "lab_tab_event", {Text::lab_stats_tab, Text::lab_bodies_tab},
                              [this](int tab) { lab_tab_event(tab); })),
       bodies_lock_(skin::image(*lab_tab_trs.buttons[kBodiesTab], "ui_lock", 36)),
