@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,16 @@ class Database {
   /// Replaces the node. Writes to one path take effect in the order they were made.
   virtual void set(const std::string& path, const std::string& json, Done done) = 0;
   virtual void remove(const std::string& path, Done done) = 0;
+
+  /// Tells from the node's JSON text, or no text for no node, whether it still holds what the caller expects.
+  using Check = std::function<bool(const std::optional<std::string>&)>;
+  /// What `replace` fails with when the node holds something else; the reply then gives what it holds.
+  static constexpr char kChanged[] = "the node has changed";
+  /// Replaces the node only while it passes `unchanged`, and gives its JSON text as the database then holds it. Where
+  /// the database offers conditional writes, a change made by someone else between the check and the write is caught
+  /// as well.
+  virtual void replace(const std::string& path, const std::string& json, Check unchanged,
+                       Reply<std::optional<std::string>> reply) = 0;
 };
 
 class RemoteConfig {

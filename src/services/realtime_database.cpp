@@ -29,6 +29,14 @@ void log_failed_write(const Outcome& outcome) {
 
 }  // namespace
 
+RealtimeDatabase::RealtimeDatabase(Platform& platform, DataManager& data, Events& events)
+    : platform_(platform), data_(data), events_(events), cloud_(platform) {
+  // The copy goes to the same choice as at sign-in; one that cannot be read ends as a failed read does.
+  cloud_.on_changed = [this](const std::optional<std::string>& copy) {
+    if (!data_.SetServerData(copy)) fail_load(Text::cloud_save_unreadable);
+  };
+}
+
 bool RealtimeDatabase::is_current(const std::string& user_id) const {
   const User* user = platform_.auth->current_user();
   return user && user->id == user_id && is_node_name(user_id);
@@ -43,12 +51,20 @@ void RealtimeDatabase::write(const char* branch, const std::string& user_id, con
 }
 
 void RealtimeDatabase::WriteUserData(const std::string& userId, const std::string& json) {
-  write("users/", userId, json);
+  if (may_write(userId)) cloud_.write(userId, json);
 }
 
 void RealtimeDatabase::SaveServer(const std::string& userId, const std::string& json) {
-  if (is_current(userId)) platform_.auth->confirm();
+  if (is_current(userId)) {
+    platform_.auth->confirm();
+    cloud_.release();
+  }
   WriteUserData(userId, json);
+}
+
+void RealtimeDatabase::kept_server_data() {
+  platform_.auth->confirm();
+  cloud_.release();
 }
 
 void RealtimeDatabase::ReportScore(const std::string& userId, const std::string& json) {
@@ -70,6 +86,7 @@ void RealtimeDatabase::LoadServerData(const std::string& userId) {
   platform_.database->get("users/" + userId, [this, userId, load = ++load_](const Node& node) {
     if (load != load_) return;
     if (!node.ok() || !is_current(userId)) return fail_load(Text::cloud_save_unreachable);
+    cloud_.seen(userId, node.value);
     if (!data_.SetServerData(node.value)) return fail_load(Text::cloud_save_unreadable);
     loading_server_data_flag = false;
   });

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/text_id.h"
+#include "services/cloud_copy.h"
 
 namespace dz {
 
@@ -15,15 +16,15 @@ class Platform;
 /// The game's paths in the cloud database. Writes are not waited for or retried.
 ///
 /// After a sign-in nothing is written until it is settled which save the account keeps: by `SaveServer` for the
-/// device's, by `DataManager::ChangeLocalData` for the cloud's.
+/// device's, by `DataManager::ChangeLocalData` for the cloud's. The same choice settles a cloud copy that another
+/// device has written since this one last saw it, which a save point finds instead of replacing it.
 class RealtimeDatabase {
  public:
   /// What a season field holds while its read runs, and after it has failed.
   static constexpr char kWait[] = "wait";
   static constexpr char kFailed[] = "failed";
 
-  RealtimeDatabase(Platform& platform, DataManager& data, Events& events)
-      : platform_(platform), data_(data), events_(events) {}
+  RealtimeDatabase(Platform& platform, DataManager& data, Events& events);
 
   /// Writes are dropped until this has been called.
   void DatabaseInit() { ready_ = true; }
@@ -31,6 +32,8 @@ class RealtimeDatabase {
   void WriteUserData(const std::string& userId, const std::string& json);
   /// Keeps the device's save: it replaces the cloud copy, and other writes may follow from now on.
   void SaveServer(const std::string& userId, const std::string& json);
+  /// The player has taken the cloud's copy: writes go on over it.
+  void kept_server_data();
   void ReportScore(const std::string& userId, const std::string& json);
   void SaveSeasonUser(const std::string& userId, const std::string& json);
   void RemoveUserData(const std::string& userId);
@@ -63,6 +66,7 @@ class RealtimeDatabase {
   Platform& platform_;
   DataManager& data_;
   Events& events_;
+  CloudCopy cloud_;
   bool ready_ = false;
   /// Counts the reads of a cloud copy, so that a cancelled one is known when it answers.
   int load_ = 0;

@@ -16,7 +16,7 @@ Services::Services(Node& node, Platform& platform, DataManager& data)
     firebase.hooks.inLoginingEnd();
     firebase.hooks.show_alert(why);
   };
-  data.hooks.adopted_server_data = [&platform] { platform.auth->confirm(); };
+  data.hooks.adopted_server_data = [this] { database.kept_server_data(); };
   data.hooks.sign_out = [&platform] { platform.auth->sign_out(); };
 }
 

@@ -99,9 +99,22 @@ struct FakeBackend::State {
     const bool open = request.method == "GET" && (path.starts_with("season/") || path.starts_with("ab_user_group/"));
     const bool own = path.ends_with(std::string("/") + kUserId) && request.get_param_value("auth") == token();
     if (!open && !own && !trusting) return answer(response, {{"error", "Permission denied"}}, 401);
-    if (request.method != "GET") nodes[path] = request.body.empty() ? Json() : as_stored(Json::parse(request.body));
-    answer(response, nodes[path]);
+    Json& node = nodes[path];
+    // The conditional writes of the hosted database: a version tag on request, and a write only over that version.
+    if (request.method == "PUT" && request.has_header("if-match") &&
+        request.get_header_value("if-match") != tag(node)) {
+      response.set_header("ETag", tag(node));
+      return answer(response, node, 412);
+    }
+    if (request.method != "GET") node = request.body.empty() ? Json() : as_stored(Json::parse(request.body));
+    if (request.get_header_value("x-firebase-etag") == "true") response.set_header("ETag", tag(node));
+    answer(response, node);
+    if (request.method == "GET" && meanwhile && meanwhile->first == path) {
+      node = as_stored(Json::parse(std::exchange(meanwhile, {})->second));
+    }
   }
+
+  static std::string tag(const Json& node) { return to_hex(sha256(node.dump())); }
 
   /// To the real database, with the headers of its conditional writes. Its answer comes back as it was.
   void forward(const Request& request, Response& response) const {
@@ -160,6 +173,7 @@ struct FakeBackend::State {
   std::string faulty_prefix;
   std::string challenge;
   std::map<std::string, Json> nodes;
+  std::optional<std::pair<std::string, std::string>> meanwhile;
   int token_age = 0;
   bool trusting = false;
   std::string upstream;
@@ -229,6 +243,11 @@ void FakeBackend::forward_database(const std::string& url) {
 std::string FakeBackend::node(const std::string& path) const {
   const std::scoped_lock lock(state_->mutex);
   return state_->upstream.empty() ? state_->nodes[path].dump() : state_->upstream_node(path);
+}
+
+void FakeBackend::change_after_next_read(const std::string& path, const std::string& json) {
+  const std::scoped_lock lock(state_->mutex);
+  state_->meanwhile = {path, json};
 }
 
 void FakeBackend::set_node(const std::string& path, const std::string& json) {

@@ -35,6 +35,8 @@ class FakeBackend {
   /// The JSON text of a node; "null" when there is none.
   std::string node(const std::string& path) const;
   void set_node(const std::string& path, const std::string& json);
+  /// The next read of `path` is answered, and then another device writes `json` there.
+  void change_after_next_read(const std::string& path, const std::string& json);
 
  private:
   struct State;

@@ -207,6 +207,45 @@ TEST_F(HttpBackendTest, ACloudCopyWithFieldsOfANewerVersionReachesTheUpdateGate)
   EXPECT_EQ(answers::parse(backend.node(kCloudCopy)), answers::parse(newer));
 }
 
+TEST_F(HttpBackendTest, AnOlderDeviceNeverReplacesANewerCopyUnasked) {
+  OnlinePlayer first(backend.settings(), 1), second(backend.settings(), 2);
+  first.through_browser("google_login");
+  ASSERT_TRUE(cloud_gets(first, 1));
+  second.through_browser("google_login");
+  second.tap("server_data_active");
+  second.restart();
+
+  first.save().ruby = 50;
+  first.game().lobby().save_data_server();
+  ASSERT_TRUE(cloud_gets(first, 50));
+  second.save().ruby = 3;
+  second.game().lobby().save_data_server();
+  ASSERT_TRUE(second.await([&] { return second.shows("server_load_confirm_panel"); }));
+  EXPECT_EQ(cloud_rubies(), 50);
+  second.tap("server_data_active");
+  EXPECT_EQ(second.save().ruby, 50);
+  second.save().ruby = 51;
+  second.game().lobby().save_data_server();
+  EXPECT_TRUE(cloud_gets(second, 51));
+
+  first.save().ruby = 60;
+  first.game().lobby().save_data_server();
+  ASSERT_TRUE(first.await([&] { return first.shows("server_load_confirm_panel"); }));
+  first.tap("device_data_active");
+  EXPECT_TRUE(cloud_gets(first, 60));
+}
+
+TEST_F(HttpBackendTest, ACopyWrittenBetweenTheCheckAndTheWriteIsNotReplaced) {
+  OnlinePlayer player(backend.settings(), 1);
+  player.through_browser("google_login");
+  ASSERT_TRUE(cloud_gets(player, 1));
+  backend.change_after_next_read(kCloudCopy, R"({"ruby":70})");
+  player.save().ruby = 2;
+  player.game().lobby().save_data_server();
+  ASSERT_TRUE(player.await([&] { return player.shows("server_load_confirm_panel"); }));
+  EXPECT_EQ(cloud_rubies(), 70);
+}
+
 TEST_F(HttpBackendTest, CancelEndsASignInAtAnyStepAndWritesNothing) {
   backend.set_node(kCloudCopy, R"({"ruby":999})");
   OnlinePlayer player(backend.settings(), 5);

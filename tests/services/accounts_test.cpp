@@ -64,6 +64,26 @@ TEST_F(Accounts, TheCloudCopyIsNotWrittenBeforeThePlayerChooses) {
   EXPECT_THAT(in_cloud(), testing::HasSubstr(R"("ruby":901,)"));
 }
 
+TEST_F(Accounts, ACopyThatAnotherDeviceWroteSinceGoesToTheChoice) {
+  sign_in();
+  put_in_cloud(R"({"ruby":900})");
+  save_with_rubies(5);
+  game->run();
+  EXPECT_EQ(in_cloud(), R"({"ruby":900})");
+  EXPECT_EQ(game->choices, 1);
+  EXPECT_EQ(game->data.serverPlayerData.value().ruby, 900);
+
+  launch();
+  save_with_rubies(6);
+  game->run();
+  EXPECT_EQ(in_cloud(), R"({"ruby":900})") << "a choice that was never made is offered again";
+  EXPECT_EQ(game->choices, 1);
+  game->services.database.SaveServer("local-google", game->data.GetPlayerDataString());
+  EXPECT_THAT(in_cloud(), testing::HasSubstr(R"("ruby":6,)"));
+  save_with_rubies(7);
+  EXPECT_THAT(in_cloud(), testing::HasSubstr(R"("ruby":7,)")) << "once chosen, writes go on";
+}
+
 TEST_F(Accounts, AnUnreadableOrUnreachableCloudCopyIsKeptAndThePlayerTold) {
   put_in_cloud(R"({"ruby":)");
   sign_in();

@@ -26,6 +26,7 @@ struct Launch {
     hooks.quit_yes_btn = [this] { device.quit(); };
     data.hooks.loaded_server_data = [this](bool exists) {
       if (!exists) services.database.SaveServer(user_id(), data.GetPlayerDataString());
+      choices += exists;
       overlay = false;
     };
     data.loadPlayerData();
@@ -44,6 +45,8 @@ struct Launch {
   DataManager data;
   Services services;
   bool overlay = false;
+  /// How often the player has been asked to choose between two saves.
+  int choices = 0;
   std::string alert;
 };
 

@@ -35,6 +35,22 @@ class LocalDatabase : public Database {
 
   void remove(const std::string& path, Done done) override { finish(network_.online && table_.erase(path), done); }
 
+  void replace(const std::string& path, const std::string& json, Check unchanged,
+               Reply<std::optional<std::string>> reply) override {
+    using Node = Result<std::optional<std::string>>;
+    Node node;
+    if (!network_.online) {
+      node.error = "the database cannot be reached";
+    } else if (node.value = table_.get(path); !unchanged(node.value)) {
+      node.error = kChanged;
+    } else if (table_.put(path, json)) {
+      node.value = json;
+    } else {
+      node = {{"the database cannot be written"}};
+    }
+    network_.post([reply, node] { reply(node); });
+  }
+
  private:
   /// Changes are made at once, so that one made in the game's last frame is not lost.
   void finish(bool changed, const Done& done) {

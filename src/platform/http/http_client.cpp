@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 
 #include "engine/core/math.h"
@@ -22,6 +24,21 @@ size_t collect(char* bytes, size_t /*one*/, size_t count, void* answer) {
   return count;
 }
 
+/// Keeps the headers of the last answer: a preliminary one, such as 100 Continue, comes before the final one.
+size_t collect_header(char* bytes, size_t /*one*/, size_t count, void* answer) {
+  auto& headers = *static_cast<std::map<std::string, std::string>*>(answer);
+  const std::string_view line(bytes, count);
+  if (line.starts_with("HTTP/")) headers.clear();
+  const size_t colon = line.find(':');
+  if (colon == line.npos || headers.size() > 100) return count;
+  std::string name(line.substr(0, colon));
+  std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+  const std::string_view value = line.substr(colon + 1);
+  const size_t first = value.find_first_not_of(" \t"), last = value.find_last_not_of(" \t\r\n");
+  headers[name] = first == value.npos ? "" : std::string(value.substr(first, last - first + 1));
+  return count;
+}
+
 }  // namespace
 
 struct HttpClient::Transfer {
@@ -35,6 +52,7 @@ struct HttpClient::Transfer {
   HttpRequest request;
   Handler handler;
   std::string answer;
+  std::map<std::string, std::string> answer_headers;
   CURL* handle = curl_easy_init();
   curl_slist* headers = nullptr;
 };
@@ -75,6 +93,8 @@ void HttpClient::send(HttpRequest request, Handler handler) {
   set(CURLOPT_HTTPHEADER, transfer.headers);
   set(CURLOPT_WRITEFUNCTION, collect);
   set(CURLOPT_WRITEDATA, &transfer.answer);
+  set(CURLOPT_HEADERFUNCTION, collect_header);
+  set(CURLOPT_HEADERDATA, &transfer.answer_headers);
   set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(to_int(timeout_seconds_ * 1000), 1)));
   set(CURLOPT_NOSIGNAL, 1L);
   set(CURLOPT_QUICK_EXIT, 1L);  // Otherwise a time-out waits, in the frame, for a name look-up that hangs.
@@ -108,7 +128,8 @@ void HttpClient::finish(void* handle, int code) {
   } else {
     response = {{status / 100 == 2 ? "" : "HTTP " + std::to_string(status)},
                 static_cast<int>(status),
-                std::move(transfer->answer)};
+                std::move(transfer->answer),
+                std::move(transfer->answer_headers)};
   }
   network_.post([handler = std::move(transfer->handler), response = std::move(response)] { handler(response); });
   curl_multi_remove_handle(multi_, handle);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct HttpResponse : Outcome {
   /// 0 when no answer came.
   int status = 0;
   std::string body;
+  /// Those of the final answer, by their names in lower case.
+  std::map<std::string, std::string> headers;
 };
 
 inline constexpr char kJsonBody[] = "Content-Type: application/json";

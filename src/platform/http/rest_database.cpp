@@ -7,6 +7,17 @@ namespace dz {
 namespace {
 
 constexpr int kUnauthorized = 401;
+constexpr int kPreconditionFailed = 412;
+constexpr char kAskForVersion[] = "X-Firebase-ETag: true";
+
+using Node = Result<std::optional<std::string>>;
+
+/// An answer's body as a node: no text for null.
+Node node_of(const HttpResponse& response) {
+  const answers::Json node = answers::parse(response.body);
+  if (node.is_discarded()) return {{answers::kMalformed}};
+  return {{}, node.is_null() ? std::nullopt : std::optional(response.body)};
+}
 
 std::string encode_path(std::string_view path) {
   const size_t slash = path.find('/');
@@ -16,12 +27,41 @@ std::string encode_path(std::string_view path) {
 }  // namespace
 
 void RestDatabase::get(const std::string& path, Reply<std::optional<std::string>> reply) {
-  request("GET", path, {}, auth_.generation(), true, [reply](const HttpResponse& response) {
-    if (!response.ok()) return reply({response});
-    const answers::Json node = answers::parse(response.body);
-    if (node.is_discarded()) return reply({{answers::kMalformed}});
-    reply({{}, node.is_null() ? std::nullopt : std::optional(response.body)});
-  });
+  request("GET", path, {}, auth_.generation(), true,
+          [reply](const HttpResponse& response) { reply(response.ok() ? node_of(response) : Node{response}); });
+}
+
+void RestDatabase::replace(const std::string& path, const std::string& json, Check unchanged,
+                           Reply<std::optional<std::string>> reply) {
+  const int generation = auth_.generation();
+  const auto put = [=, this](const HttpResponse& checked) {
+    std::vector<std::string> headers{kJsonBody};
+    if (const auto tag = checked.headers.find("etag"); tag != checked.headers.end()) {
+      headers.push_back("if-match: " + tag->second);
+    }
+    request(
+        "PUT", path, json, generation, true,
+        [reply, json](const HttpResponse& written) {
+          if (written.status == kPreconditionFailed) {
+            Node now = node_of(written);
+            return reply(now.ok() ? Node{{Database::kChanged}, now.value} : now);
+          }
+          if (!written.ok()) return reply({written});
+          // The hosted database answers with the node as it stored it; a server that gives nothing stored it as sent.
+          const Node stored = node_of(written);
+          reply({{}, stored.ok() && stored.value ? stored.value : std::optional(json)});
+        },
+        std::move(headers));
+  };
+  request("GET", path, {}, generation, true,
+          [reply, unchanged, put](const HttpResponse& checked) {
+            if (!checked.ok()) return reply({checked});
+            const Node now = node_of(checked);
+            if (!now.ok()) return reply(now);
+            if (!unchanged(now.value)) return reply({{Database::kChanged}, now.value});
+            put(checked);
+          },
+          {kJsonBody, kAskForVersion});
 }
 
 void RestDatabase::set(const std::string& path, const std::string& json, Done done) {
@@ -46,16 +86,16 @@ void RestDatabase::write_next(const std::string& path) {
 }
 
 void RestDatabase::request(const char* method, const std::string& path, const std::string& json, int generation,
-                           bool may_retry, HttpClient::Handler handler) {
+                           bool may_retry, HttpClient::Handler handler, std::vector<std::string> headers) {
   if (generation != auth_.generation()) return handler({{"the signed-in account has changed"}});
   auth_.with_token([=, this](const Result<std::string>& token) {
     if (!token.ok()) return handler({token});
     const bool guest = token.value.empty();
     const std::string url = url_ + encode_path(path) + ".json" + (guest ? "" : "?auth=" + url_encode(token.value));
-    http_.send({method, url, json, {kJsonBody}}, [=, this](const HttpResponse& response) {
+    http_.send({method, url, json, headers}, [=, this](const HttpResponse& response) {
       if (response.status != kUnauthorized || guest || !may_retry) return handler(response);
       auth_.distrust_token();
-      request(method, path, json, generation, false, handler);
+      request(method, path, json, generation, false, handler, headers);
     });
   });
 }

@@ -17,6 +17,9 @@ class RestDatabase final : public Database {
   void get(const std::string& path, Reply<std::optional<std::string>> reply) override;
   void set(const std::string& path, const std::string& json, Done done) override;
   void remove(const std::string& path, Done done) override { set(path, {}, std::move(done)); }
+  /// Writes only over the version of the node that was checked, where the database tags its versions.
+  void replace(const std::string& path, const std::string& json, Check unchanged,
+               Reply<std::optional<std::string>> reply) override;
 
  private:
   /// What a path is to hold next, or nothing to remove it, and everyone who is waiting to hear of it.
@@ -29,7 +32,7 @@ class RestDatabase final : public Database {
   void write_next(const std::string& path);
   /// Fails once the sign-in of that `generation` is over: a late write must not land in the middle of the next one.
   void request(const char* method, const std::string& path, const std::string& json, int generation, bool may_retry,
-               HttpClient::Handler handler);
+               HttpClient::Handler handler, std::vector<std::string> headers = {kJsonBody});
 
   std::string url_;
   HttpClient& http_;

@@ -1,0 +1,118 @@
+#include "services/cloud_copy.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "platform/crypto.h"
+#include "platform/json_records.h"
+#include "platform/platform.h"
+
+namespace dz {
+namespace {
+
+using Node = Result<std::optional<std::string>>;
+using Sorted = nlohmann::json;
+
+/// Where the device keeps what it has seen of the copy.
+constexpr char kSeenKey[] = "cloud-copy-seen";
+constexpr size_t kMostStamps = 8;
+
+/// The same for every text that a database may give back for one node: keys in any order, 1.0 as 1, lists as
+/// objects with whole-number keys, and nulls, empty texts, empty lists and empty objects left out.
+Sorted canonical(const json::Value& value) {
+  if (value.is_number()) return value.get<double>();
+  if (value.is_boolean()) return value.get<bool>();
+  if (value.is_string()) return value.get_ref<const std::string&>().empty() ? Sorted() : Sorted(value);
+  if (!value.is_structured()) return {};
+  Sorted kept = Sorted::object();
+  size_t index = 0;
+  for (auto item = value.begin(); item != value.end(); ++item, ++index) {
+    Sorted child = canonical(*item);
+    if (!child.is_null()) kept[value.is_array() ? std::to_string(index) : item.key()] = std::move(child);
+  }
+  return kept.empty() ? Sorted() : kept;
+}
+
+std::string stamp_of(const std::optional<std::string>& text) {
+  try {
+    return to_hex(sha256(canonical(json::parse(text.value_or("null"), {.name = "the cloud copy"})).dump()));
+  } catch (const ContentError&) {
+    return to_hex(sha256(*text));
+  }
+}
+
+}  // namespace
+
+CloudCopy::CloudCopy(Platform& platform) : platform_(platform) {
+  const Sorted kept = Sorted::parse(platform_.store.load(kSeenKey).value_or(""), nullptr, false);
+  if (!kept.is_object() || !kept.value("user_id", Sorted()).is_string()) return;
+  seen_.user_id = kept["user_id"];
+  for (const Sorted& stamp : kept.value("stamps", Sorted::array())) {
+    if (stamp.is_string()) seen_.stamps.push_back(stamp);
+  }
+}
+
+void CloudCopy::seen(const std::string& user_id, const std::optional<std::string>& copy) {
+  held_.reset();
+  settle(user_id, {stamp_of(copy)});
+}
+
+void CloudCopy::release() {
+  if (held_) settle(held_->user_id, held_->stamps);
+  held_.reset();
+}
+
+void CloudCopy::write(const std::string& user_id, const std::string& json) {
+  if (held_) return;
+  next_ = {user_id, json};
+  if (!busy_) send_next();
+}
+
+void CloudCopy::send_next() {
+  if (!next_ || held_) return;
+  const Write write = *std::exchange(next_, std::nullopt);
+  // Of another user's copy nothing is known, so whatever is there is news.
+  if (seen_.user_id != write.user_id) settle(write.user_id, {});
+  const std::string mine = stamp_of(write.json);
+  remember(mine);  // It may well land even if its answer never comes.
+  const auto unchanged = [accepted = seen_.stamps](const std::optional<std::string>& now) {
+    return std::ranges::count(accepted, stamp_of(now)) > 0;
+  };
+  busy_ = true;
+  platform_.database->replace("users/" + write.user_id, write.json, unchanged,
+                              [this, user_id = write.user_id, mine](const Node& node) {
+                                busy_ = false;
+                                if (node.error == Database::kChanged) {
+                                  log_warning("The cloud copy has changed since this device saw it");
+                                  next_.reset();
+                                  held_ = Seen{user_id, {stamp_of(node.value)}};
+                                  return on_changed(node.value);
+                                }
+                                if (node.ok()) {
+                                  settle(user_id, {mine, stamp_of(node.value)});
+                                } else {
+                                  log_warning("Cloud write failed: " + node.error);
+                                }
+                                send_next();
+                              });
+}
+
+void CloudCopy::settle(const std::string& user_id, std::vector<std::string> stamps) {
+  seen_ = {user_id, std::move(stamps)};
+  keep();
+}
+
+void CloudCopy::remember(const std::string& stamp) {
+  if (std::ranges::count(seen_.stamps, stamp) > 0) return;
+  seen_.stamps.push_back(stamp);
+  if (seen_.stamps.size() > kMostStamps) seen_.stamps.erase(seen_.stamps.begin() + 1);
+  keep();
+}
+
+void CloudCopy::keep() {
+  platform_.store.save(kSeenKey, Sorted{{"user_id", seen_.user_id}, {"stamps", seen_.stamps}}.dump());
+}
+
+}  // namespace dz

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dz {
+
+class Platform;
+
+/// The save's copy in the cloud, at users/<id>. A device writes there only over a copy that it has itself read or
+/// written, so that a copy that another device has written since is never replaced unseen: it goes to `on_changed`.
+///
+/// What it has seen there is kept on the device, since a user stays signed in across launches and nothing is read at
+/// start-up. Copies are told apart by their content, as any database gives it back, so this works with a database
+/// that knows nothing of versions; where one tags them, the write is made conditional on the tag as well.
+class CloudCopy {
+ public:
+  explicit CloudCopy(Platform& platform);
+
+  /// The copy has been read (no text: there is none), and later writes go over it.
+  void seen(const std::string& user_id, const std::optional<std::string>& copy);
+  /// The player has chosen after `on_changed`: writes go on, over the copy that was handed over.
+  void release();
+  /// Writes over the copy seen last. While a write is on its way, only the latest of those made meanwhile follows it.
+  /// Dropped while a changed copy waits for the player.
+  void write(const std::string& user_id, const std::string& json);
+
+  /// Another device has written the copy (no text: removed it) since this one saw it. Nothing is written until
+  /// `seen` or `release`.
+  std::function<void(const std::optional<std::string>&)> on_changed = [](const std::optional<std::string>&) {};
+
+ private:
+  struct Seen {
+    std::string user_id;
+    /// Of every copy that may be there without anyone else's doing: the last one seen, and writes whose answer did
+    /// not come.
+    std::vector<std::string> stamps;
+  };
+  struct Write {
+    std::string user_id;
+    std::string json;
+  };
+
+  void send_next();
+  void settle(const std::string& user_id, std::vector<std::string> stamps);
+  void remember(const std::string& stamp);
+  void keep();
+
+  Platform& platform_;
+  Seen seen_;
+  std::optional<Write> next_;
+  /// The stamp of the changed copy that waits for the player.
+  std::optional<Seen> held_;
+  bool busy_ = false;
+};
+
+}  // namespace dz
