@@ -114,6 +114,27 @@ TEST_F(Peers, ASeasonWithAHoleIsMalformed) {
   EXPECT_FALSE(player.shows("boss_chalenge_popup"));
 }
 
+TEST_F(Peers, AnOlderDeviceOffersTheChoiceRatherThanReplaceANewerCopy) {
+  OnlinePlayer first(settings, 100), second(settings, 1);
+  const std::string id = signed_in(first, "twice");
+  ASSERT_TRUE(!id.empty() && cloud_gets(first, id, 100));
+  signed_in(second, "twice");
+  second.tap("server_data_active");
+  first.save().ruby = 200;
+  first.game().lobby().save_data_server();
+  ASSERT_TRUE(cloud_gets(first, id, 200));
+
+  second.save().ruby = 150;
+  second.game().lobby().save_data_server();
+  EXPECT_TRUE(second.await([&] { return second.shows("server_load_confirm_panel"); }));
+  EXPECT_EQ(cloud_rubies(id), 200);
+  second.tap("server_data_active");
+  EXPECT_EQ(second.save().ruby, 200);
+  second.save().ruby = 250;
+  second.game().lobby().save_data_server();
+  EXPECT_TRUE(cloud_gets(second, id, 250)) << "a device that has read the newer copy writes again";
+}
+
 TEST_F(Peers, AReadThatFailsWhileAWriteIsQueuedLetsTheWriteThrough) {
   backend.set_node("season/77", R"({"season":77,"target":[1,2,19]})");
   OnlinePlayer player(settings, 1);
@@ -132,6 +153,29 @@ TEST_F(Peers, AReadThatFailsWhileAWriteIsQueuedLetsTheWriteThrough) {
     EXPECT_EQ(backend.node("season_user/" + id), "null");
     ASSERT_TRUE(player.user() && player.user()->id == id) << "a failed read signs nobody out";
     player.tap("close");
+  }
+}
+
+TEST_F(Peers, ACopyThatCannotBeReadBeforeAWriteIsNotReplacedUntilItCanBe) {
+  OnlinePlayer player(settings, 1);
+  const std::string id = signed_in(player, "checked");
+  ASSERT_TRUE(!id.empty() && cloud_gets(player, id, 1));
+  int rubies = 1;
+  for (const FakeBackend::Fault fault : {FakeBackend::Fault::server_error, FakeBackend::Fault::unauthorized}) {
+    const int written = rubies;
+    backend.inject(fault, "GET /db/users");
+    for (const int step : {1, 2}) {  // The second write waits for the first.
+      player.save().ruby = rubies += step;
+      player.game().lobby().save_data_server();
+    }
+    player.wait(1);
+    EXPECT_EQ(cloud_rubies(id), written) << "a copy that cannot be read may be another device's";
+    backend.inject(FakeBackend::Fault::none);
+    player.save().ruby = ++rubies;
+    player.game().lobby().save_data_server();
+    EXPECT_TRUE(cloud_gets(player, id, rubies));
+    EXPECT_FALSE(player.shows("server_load_confirm_panel"));
+    ASSERT_TRUE(player.user() && player.user()->id == id);
   }
 }
 
