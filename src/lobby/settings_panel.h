@@ -8,7 +8,7 @@ struct Context;
 struct SettingsView;
 class TalvornManager;
 
-/// The settings page. Only a change of language is saved at once; the switches go with the next save.
+/// The settings page. Each change is saved at once.
 class SettingsPanel : public Component {
  public:
   SettingsPanel(Node& node, TalvornManager& lobby);

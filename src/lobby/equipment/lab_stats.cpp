@@ -178,6 +178,7 @@ void LabStats::stat_hidden_open() {
   save.onyx -= kHiddenStatsOnyx;
   for (int stat = kPlainStats; stat < kAllStats; ++stat) save.stat_level[stat] = 1;
   save.stat_level[kHiddenStatsSlot] = 1;
+  game_.data.savePlayerData();
   hide_stat_inform();
   refresh_stat_panel();
   game_.play(Clip::chipset_upgrade);

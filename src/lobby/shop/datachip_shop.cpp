@@ -47,6 +47,7 @@ void DatachipShop::purchase_chip_item(int m_target) {
 void DatachipShop::purchase_chip_complete(int m_target) {
   lobby_.change_ruby(-chip_item_price[m_target]);
   lobby_.change_datachip(chip_item_value(m_target));
+  game_.data.savePlayerData();
   lobby_.shop().refresh_shop();
   lobby_.show_alert(game_.text(Text::shop_purchased));
 }

@@ -104,6 +104,7 @@ void GrowthFund::get_growth_fund(int m_target) {
 
   track.claimed[m_target] = true;
   lobby_.change_ruby(track.rubies(m_target));
+  game_.data.savePlayerData();
   refresh_growth_fund_panel();
   lobby_.chapters().refresh_chapter_banner();
 }

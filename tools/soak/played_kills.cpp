@@ -1,0 +1,262 @@
+#include <iostream>
+
+#include "battle/flow/play_manager.h"
+#include "data/data_manager.h"
+#include "data/record_json.h"
+#include "drive/bot.h"
+#include "drive/monkey.h"
+#include "engine/text/format.h"
+#include "platform/platform.h"
+#include "soak/soak.h"
+
+namespace dz::soak {
+namespace {
+
+constexpr int kKillsASitting = 4;
+/// The longest that a player goes on between two kills, in frames: a moment that has not come by then is given up.
+constexpr int kLongestStretch = 60 * 60 * 4;
+/// Frames between two looks at what the screen shows.
+constexpr int kLookEvery = 6;
+
+/// Not an exception of the game's, so that nothing on the way out takes it for one.
+struct Killed {};
+
+/// Walks what a player owns and has reached, and what they chose in the settings: everything that a restart must not
+/// take away once it has been shown, nor hand out again. The energy is left out, since it grows by the clock.
+template <class Visit>
+void holdings(const PlayerData& save, Visit&& visit) {
+  const auto one = [&](std::string_view name, int64_t value) { visit(name, -1, value); };
+  one("datachip", save.datachip);
+  one("ruby", save.ruby);
+  one("onyx", save.onyx);
+  // Older records keep the materials elsewhere until start-up moves them.
+  one("germanium", save.germanium_count() < 0 ? save.germanium : save.germanium_count());
+  one("carbon", save.carbon_count() < 0 ? save.carbon : save.carbon_count());
+  one("gacha_cnt", save.gacha_cnt);
+  one("highest_survival_score", save.highest_survival_score);
+  one("tut_state", save.tut_state);
+  one("dazevez_version", save.dazevez_version);
+  one("musicOn", save.musicOn);
+  one("musicVol", save.musicVol);
+  one("soundOn", save.soundOn);
+  one("soundVol", save.soundVol);
+  one("statusOn", save.statusOn);
+  one("vibrateOn", save.vibrateOn);
+  one("pad_type", save.pad_type);
+  const auto each = [&](std::string_view name, const auto& list, int end) {
+    for (int i = 0; i < std::min(end, count_of(list)); ++i) visit(name, i, list[i]);
+  };
+  each("chapter_opened", save.chapter_opened, INT_MAX);
+  each("epic_opened", save.epic_opened, INT_MAX);
+  each("chipset_grade", save.chipset_grade, INT_MAX);
+  each("chipset_cnt", save.chipset_cnt, INT_MAX);
+  each("chipset_plus", save.chipset_plus, INT_MAX);
+  each("drone_grade", save.drone_grade, kGermaniumSlot);
+  each("drone_cnt", save.drone_cnt, INT_MAX);
+  each("drone_plus", save.drone_plus, INT_MAX);
+  each("pet_grade", save.pet_grade, INT_MAX);
+  each("pet_cnt", save.pet_cnt, INT_MAX);
+}
+
+using Holdings = std::vector<int64_t>;
+
+Holdings holdings_of(const PlayerData& save) {
+  Holdings values;
+  holdings(save, [&](std::string_view, int, int64_t value) { values.push_back(value); });
+  return values;
+}
+
+std::string difference(const PlayerData& save, const Holdings& found, const Holdings& shown) {
+  std::string text;
+  size_t i = 0;
+  holdings(save, [&](std::string_view name, int index, int64_t) {
+    const std::string place = index < 0 ? std::string(name) : format("{0}/{1}", name, index);
+    if (found[i] != shown[i]) text += format(" {0} {1} (shown {2})", place, found[i], shown[i]);
+    ++i;
+  });
+  return text;
+}
+
+/// The moments at which a kill is aimed, besides any moment at all.
+enum class Moment { any, victory_pause, result, notice, reveal, tutorial, count };
+
+const char* name_of(Moment moment) {
+  constexpr const char* kNames[] = {"any moment", "the victory pause", "a result",
+                                    "a notice",   "a reveal",          "the tutorial"};
+  return kNames[static_cast<int>(moment)];
+}
+
+/// Watches a sitting frame by frame: what has been shown as the player's, what the record has held since, and
+/// whether the run in hand was won. Throws `Killed` when the aimed moment comes.
+class Witness {
+ public:
+  Witness(Driver& driver, Random& random) : driver_(driver), random_(random) {}
+  ~Witness() { driver_.after_frame = nullptr; }
+
+  /// Watches from now on, until the kill at `moment` or a little after it.
+  void aim(Moment moment) {
+    driver_.after_frame = [this] { look(); };
+    moment_ = moment;
+    frame_ = 0;
+    frames_left_ = moment == Moment::any ? random_.integer(1, kLongestStretch) : -1;
+    since_shown_ = {holdings_of(driver_.save())};
+  }
+  /// Whether the last kill came at the moment aimed at, rather than when the player had gone on long enough.
+  bool came() const { return frames_left_ >= 0; }
+  bool run_won() const { return run_won_; }
+  /// Whether the record was, at some moment since the screen last showed what the player has, as `found` is.
+  bool held_since_shown(const Holdings& found) const { return std::ranges::count(since_shown_, found) > 0; }
+  const Holdings& last_shown() const { return since_shown_.front(); }
+
+ private:
+  void look() {
+    PlayManager& battle = driver_.battle();
+    if (battle.phase == RunPhase::live && phase_ == RunPhase::none) run_won_ = false;
+    if (battle.phase == RunPhase::won || battle.phase == RunPhase::result) run_won_ = true;
+    phase_ = battle.phase;
+
+    Holdings now = holdings_of(driver_.save());
+    // The lobby shows the stock and the items, and a result what the run has brought in.
+    if (!battle.playPanel().active() || battle.phase == RunPhase::result) {
+      since_shown_ = {std::move(now)};
+    } else if (since_shown_.back() != now) {
+      since_shown_.push_back(std::move(now));
+    }
+
+    if (++frame_ > kLongestStretch && frames_left_ < 0) throw Killed{};
+    if (frames_left_ < 0 && frame_ % kLookEvery == 0 && has_come()) frames_left_ = random_.integer(0, 270);
+    if (frames_left_ == 0) throw Killed{};
+    if (frames_left_ > 0) --frames_left_;
+  }
+
+  bool has_come() {
+    const auto shows_any = [this](std::initializer_list<std::string_view> panels) {
+      return std::ranges::any_of(panels, [this](std::string_view panel) { return driver_.shows(panel); });
+    };
+    switch (moment_) {
+      case Moment::victory_pause:
+        return driver_.battle().phase == RunPhase::won;
+      case Moment::result:
+        return driver_.battle().phase == RunPhase::result;
+      case Moment::notice:
+        return shows_any({"new_chapter_panel", "new_chipset_panel", "new_content_panel"});
+      case Moment::reveal:
+        return shows_any({"gacha_panel", "gacha_result_panel"});
+      case Moment::tutorial:
+        return shows_any({"tutorialPanel"});
+      default:
+        return false;
+    }
+  }
+
+  Driver& driver_;
+  Random& random_;
+  Moment moment_ = Moment::any;
+  int frames_left_ = -1;
+  int frame_ = 0;
+  RunPhase phase_ = RunPhase::none;
+  bool run_won_ = false;
+  std::vector<Holdings> since_shown_;
+};
+
+void claim_the_result(Driver& driver, Random& random) {
+  for (const char* claim : {"get_result_reward", "get_result_reward2x"}) {
+    if (random.integer(0, 2) == 0 && driver.can_tap(claim)) return driver.tap(claim);
+  }
+  for (int presses = 0; presses < 3; ++presses) driver.press(Key::back);
+}
+
+/// A run from the chapter panel to its result, claimed, and the notices that follow.
+void play_a_run(Driver& driver, Random& random) {
+  driver.tap("playGame");
+  for (int tries = 0; tries < 4 && driver.battle().phase != RunPhase::none; ++tries) {
+    autoplay(driver, 600);
+    if (driver.can_tap("revive_event") && random.integer(0, 2) == 0) {
+      driver.tap("revive_event");
+    } else if (driver.can_tap("retire_event")) {
+      driver.tap("retire_event");
+    }
+    driver.wait(6);
+    claim_the_result(driver, random);
+  }
+}
+
+void go_shopping(Driver& driver, Random& random) {
+  driver.tap("bot_btn_event(0)");
+  std::vector<std::string> draws = driver.controls();
+  std::erase_if(draws, [](const std::string& control) { return !control.starts_with("gacha_"); });
+  if (!draws.empty()) driver.tap(draws[random.index(draws)]);
+}
+
+/// Plays on as a player might, in runs, shopping and random visits, for ever: only a kill ends it.
+[[noreturn]] void play_on(Driver& driver, Random& random) {
+  for (;;) {
+    const int choice = random.integer(0, 4);
+    if (choice < 2 && driver.can_tap("playGame")) {
+      play_a_run(driver, random);
+    } else if (choice == 2 && driver.can_tap("bot_btn_event(0)")) {
+      go_shopping(driver, random);
+    }
+    monkey(driver, random, 30);
+  }
+}
+
+Holdings stored_holdings(Driver& driver) {
+  const std::optional<std::string> text = driver.platform().store.load(kSaveKey);
+  const std::optional<PlayerData> stored = text ? try_from_json_text<PlayerData>(*text, "the store") : PlayerData{};
+  if (!stored) throw std::runtime_error("the stored record cannot be read");
+  return holdings_of(*stored);
+}
+
+/// Kills once, at the moment aimed at, and checks what the next start finds.
+void kill_and_restart(Driver& driver, Random& random, Witness& witness) {
+  try {
+    play_on(driver, random);
+  } catch (const Killed&) {
+  }
+  const Holdings found = stored_holdings(driver);
+  if (!witness.held_since_shown(found)) {
+    throw std::runtime_error("the next start would lose what was shown:" +
+                             difference(driver.save(), found, witness.last_shown()));
+  }
+
+  driver.after_frame = nullptr;
+  driver.restart();
+  driver.wait(2);
+  if (witness.run_won() && driver.shows("loadconfirmPanel")) throw std::runtime_error("a won run is offered again");
+  const Holdings started = holdings_of(driver.save());
+  if (started[0] != found[0] || started[1] != found[1] || started[2] != found[2]) {
+    throw std::runtime_error("the start paid out:" + difference(driver.save(), started, found));
+  }
+}
+
+}  // namespace
+
+void played_kills(int count, uint64_t seed) {
+  std::array<std::array<int, 2>, static_cast<size_t>(Moment::count)> tally{};
+  for (int done = 0; done < count; ++seed) {
+    Random random(seed);
+    Driver driver({.save = save_at(static_cast<Progress>(seed % 3)),
+                   .settings = {.platform = static_cast<PlatformKind>(seed / 3 % 3)},
+                   .seed = seed});
+    Witness witness(driver, random);
+    for (int kill = 0; kill < kKillsASitting && done < count; ++kill, ++done) {
+      const auto moment = static_cast<Moment>(random.integer(0, static_cast<int>(Moment::count)));
+      try {
+        witness.aim(moment);
+        kill_and_restart(driver, random, witness);
+        ++tally[static_cast<size_t>(moment)][witness.came()];
+      } catch (const std::exception& error) {
+        throw std::runtime_error(format("{0}, at kill {1} aimed at {2} (repeat with: soak kills {3} --seed {4})",
+                                        error.what(), kill + 1, name_of(moment), kill + 1, static_cast<int64_t>(seed)));
+      }
+    }
+  }
+  for (int moment = 0; moment < static_cast<int>(Moment::count); ++moment) {
+    const auto [missed, came] = tally[static_cast<size_t>(moment)];
+    std::cout << format("Killed at {0}: {1}, and {2} more times when it did not come\n",
+                        name_of(static_cast<Moment>(moment)), came, missed);
+  }
+}
+
+}  // namespace dz::soak
