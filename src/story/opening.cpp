@@ -90,14 +90,26 @@ Node& add_sky(Node& ship) {
   return sky;
 }
 
-/// The clouds that the ship falls through, wide and thick enough to hide the change from the sky to the field.
+/// The clouds that the ship falls through, wide and thick enough to hide the change from the sky to the field. Every
+/// shade lies under every face, so that the bank is shaded only at its rim.
 Node& add_cloud_bank(Node& ship) {
   Node& bank = ship.add_child("cloud_bank");
   bank.sorting = Depth::kEffects;
-  for (int row = 0; row < 5; ++row) {
-    for (int column = -1; column <= 1; ++column) {
-      const Vec2 place{column * 5 + (row % 2 == 0 ? -1.2f : 1.2f), 3.2f - row * 1.5f + column * 0.3f};
-      add_sprite(bank, "story_cloud", place, 2.6f).flip_y = row >= 3;
+  for (const char* tone : {"story_cloud_shade", "story_cloud_face"}) {
+    for (int row = 0; row < 5; ++row) {
+      for (int column = -1; column <= 1; ++column) {
+        const Vec2 place{column * 5 + (row % 2 == 0 ? -1.2f : 1.2f), 3.2f - row * 1.5f + column * 0.3f};
+        add_sprite(bank, tone, place, 2.6f).flip_y = row >= 3;
+      }
+    }
+  }
+  // More faces between the rows close the seams that the puffs' flat sides and dips leave; where the upright rows
+  // meet the upturned ones, both kinds.
+  for (int row = 0; row < 4; ++row) {
+    for (int column = -3; column <= 3; ++column) {
+      const Vec2 place{column * 3.5f, 2.45f - row * 1.5f};
+      if (row <= 2) add_sprite(bank, "story_cloud_face", place, 2.6f);
+      if (row >= 2) add_sprite(bank, "story_cloud_face", place, 2.6f).flip_y = true;
     }
   }
   return bank;
