@@ -41,10 +41,7 @@ TitleScreen::TitleScreen(Node& node, Widget& parent)
       loading_panel_(skin::stack(parent).fill().bleed().blocks().panel("loading_panel")),
       picture_(build_picture(parent)) {}
 
-void TitleScreen::hide() {
-  loading_panel_.hide();
-  run(fade_away());
-}
+void TitleScreen::hide() { run(fade_away()); }
 
 Routine TitleScreen::fade_away() {
   for (float left = kFadeSeconds; left > 0; left -= scene().time().real_dt) {
@@ -52,6 +49,7 @@ Routine TitleScreen::fade_away() {
     co_await next_frame();
   }
   picture_.hide();
+  loading_panel_.hide();
 }
 
 }  // namespace dz

@@ -11,7 +11,7 @@ class TitleScreen : public Component {
  public:
   TitleScreen(Node& node, Widget& parent);
 
-  /// Lets touches through at once, while the picture fades.
+  /// Fades the picture away, and lets touches through once it is gone.
   void hide();
 
  private:
