@@ -22,7 +22,8 @@ Box& overlay(Widget& parent, std::string_view name, float dim) {
 }
 
 Popup popup(Widget& parent, std::string_view name, const Caption& title_text, float width) {
-  Popup made{&screen(parent, name).background(kShade.with_alpha(0.76f)).pad(0, 48)};
+  // The window comes in whole, so that nothing behind it shows through its words.
+  Popup made{&screen(parent, name).enters(Entrance::dim).background(kShade.with_alpha(0.76f)).pad(0, 48)};
   made.window = column(*made.root, 0).width(width).background("ui_window").pad(0, 0, 0, 36).enters(Entrance::pop).ptr();
   Box& header = stack(*made.window).background("ui_header").height(100).pad(80, 6, 80, 18);
   made.title = title(header, title_text).font_size(36).fill().ptr();

@@ -14,7 +14,7 @@ constexpr float kPunchTime = 0.25f;
 /// `time` runs from 0 to 1.
 Pose entrance_pose(Entrance entrance, float time) {
   const float rest = 1 - eased(Ease::out_cubic, time);
-  Pose pose{.alpha = clamp01(time * 2)};
+  Pose pose{.alpha = entrance == Entrance::dim || entrance == Entrance::pop ? 1 : clamp01(time * 2)};
   if (entrance == Entrance::pop) pose.scale *= mix(0.7f, 1.f, eased(Ease::out_back, time));
   if (entrance == Entrance::stamp) pose.scale *= 1 + rest * 1.4f;
   if (entrance == Entrance::rise) pose.offset.y = -70 * rest;
@@ -137,9 +137,13 @@ Rect Widget::painted_rect(const Canvas& canvas, const DrawState& state) const {
 
 void Widget::draw(Canvas& canvas, const DrawState& state) {
   if (background_color_.a <= 0) return;
+  Color color = background_color_;
+  if (entrance_ == Entrance::dim) {
+    color.a *= clamp01((static_cast<float>(real_now() - shown_at_) - entrance_delay_) / kEntranceTime * 2);
+  }
   const Rect area = painted_rect(canvas, state);
-  if (background_) return canvas.sprite_in(*background_, area, state.transform, state.paint(background_color_));
-  canvas.fill(area, state.transform, state.paint(background_color_));
+  if (background_) return canvas.sprite_in(*background_, area, state.transform, state.paint(color));
+  canvas.fill(area, state.transform, state.paint(color));
 }
 
 }  // namespace dz

@@ -36,7 +36,9 @@ struct Layout {
 };
 
 /// What a widget does each time it is shown, and then for as long as it is. Only seen: touches ignore both.
-enum class Entrance { none, fade, pop, stamp, rise, drop, from_left, from_right };
+/// Each fades in as it moves, but for `dim`, in which only the widget's own background fades and what it holds shows
+/// at once, and `pop`, which grows into place already opaque.
+enum class Entrance { none, fade, dim, pop, stamp, rise, drop, from_left, from_right };
 enum class Idle { none, pulse, bob, spin, blink };
 
 /// A rectangle of the interface, centred on its node. Any widget can hold others. Layout keeps whatever displacement a
