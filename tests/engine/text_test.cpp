@@ -95,6 +95,21 @@ TEST_F(TextTest, TellsHowSmallItIsDrawnAndWhetherAWordWasCut) {
   EXPECT_FALSE(fitted("a robot\nwith courage", {300, 100}).clipped());
 }
 
+TEST(Rects, ShiftIntoMovesOnlyAsFarAsItMust) {
+  const Rect screen{{0, 40}, {720, 1280}};
+  const struct {
+    Rect box;
+    Vec2 shift;
+  } cases[] = {{{{100, 100}, {200, 150}}, {0, 0}},
+               {{{-30, 100}, {70, 150}}, {30, 0}},
+               {{{680, 1270}, {780, 1300}}, {-60, -20}},
+               {{{300, 0}, {400, 30}}, {0, 40}},
+               {{{-100, 500}, {900, 520}}, {-40, 0}}};
+  for (const auto& [box, shift] : cases) {
+    EXPECT_EQ(box.shift_into(screen), shift) << box.min.x << ", " << box.min.y;
+  }
+}
+
 TEST_F(TextTest, FloatingNumbersAreBoundedAndRunOnGameTime) {
   FloatingText& numbers = scene_.root().add<FloatingText>();
   for (int hit = 0; hit < 1000; ++hit) numbers.show(FloatingStyle::critical, {0, 0}, hit);

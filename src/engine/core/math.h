@@ -76,6 +76,14 @@ struct Rect {
   Rect intersection(const Rect& r) const {
     return {{std::max(min.x, r.min.x), std::max(min.y, r.min.y)}, {std::min(max.x, r.max.x), std::min(max.y, r.max.y)}};
   }
+  /// The least move that puts this inside `area`; along an axis on which it is larger, the move that centres it.
+  Vec2 shift_into(const Rect& area) const {
+    const auto along = [](float low, float high, float area_low, float area_high) {
+      if (high - low > area_high - area_low) return (area_low + area_high - low - high) / 2;
+      return low < area_low ? area_low - low : high > area_high ? area_high - high : 0.f;
+    };
+    return {along(min.x, max.x, area.min.x, area.max.x), along(min.y, max.y, area.min.y, area.max.y)};
+  }
   bool operator==(const Rect&) const = default;
 };
 

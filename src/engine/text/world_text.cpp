@@ -25,6 +25,19 @@ constexpr FloatingLook kLooks[] = {
     {32, 0x6ee884, 1.3f, 70, "+"}, {26, 0xa5b0d6, 1.2f, 40}, {38, 0xff4d5e, 1.8f, 60, "-"}};
 constexpr float kLife = 0.7f;
 
+constexpr float kOutline = 3;
+
+/// Where a box of that size about the origin of a space lies on the screen.
+Rect screen_box(const Transform& to_screen, Vec2 size) {
+  Rect box{to_screen.point(size * -0.5f), to_screen.point(size * -0.5f)};
+  for (const Vec2 corner : {Vec2{-0.5f, 0.5f}, Vec2{0.5f, -0.5f}, Vec2{0.5f, 0.5f}}) {
+    const Vec2 point = to_screen.point(size * corner);
+    box = {{std::min(box.min.x, point.x), std::min(box.min.y, point.y)},
+           {std::max(box.max.x, point.x), std::max(box.max.y, point.y)}};
+  }
+  return box;
+}
+
 /// Screen pixels to an art pixel, in steps, so that a zooming camera does not draw every glyph anew each frame.
 float glyph_scale(const Transform& space) { return std::ceil(length(space.y) / kPixelsPerUnit * 8) / 8; }
 
@@ -62,7 +75,8 @@ FloatingText::Piece& FloatingText::piece(FloatingStyle style, std::string_view t
   auto& pieces = pieces_[static_cast<size_t>(style)];
   if (const auto known = pieces.find(text); known != pieces.end()) return known->second;
   const FloatingLook& look = kLooks[static_cast<size_t>(style)];
-  TextBlock block(Fonts::of(scene()), {.size = look.size, .color = Color::rgb(look.color), .bold = true, .outline = 3});
+  TextBlock block(Fonts::of(scene()),
+                  {.size = look.size, .color = Color::rgb(look.color), .bold = true, .outline = kOutline});
   block.set_text(text);
   const Vec2 size = block.measure();
   block.fit(size);
@@ -99,8 +113,12 @@ void FloatingText::draw_entry(Canvas& canvas, const DrawState& state, const Entr
   const float time = age(entry);
   const float scale = mix(look.pop, 1.f, eased(Ease::out_cubic, clamp01(time * 5)));
   const Vec2 drift = Vec2{0, 20} + Vec2{sway * 26, look.rise} * eased(Ease::out_cubic, time);
-  const Transform to_screen =
+  Transform to_screen =
       state.transform * Transform{.origin = entry.position} * kArtPixels * Transform{{scale, 0}, {0, scale}, drift};
+  // A number by the edge of the screen, or under a notch, moves in rather than being cut.
+  const Screen& screen = scene().screen();
+  const Rect safe{{0, screen.inset_bottom}, {screen.size.x, screen.size.y - screen.inset_top}};
+  to_screen.origin += screen_box(to_screen, {width + 2 * kOutline, look.size * 1.3f}).shift_into(safe);
   const Color tint = state.tint * kWhite.with_alpha(clamp01((1 - time) * 4));
   for (const auto coat : {TextBlock::Coat::outline, TextBlock::Coat::face}) {
     float pen = -width / 2;
