@@ -38,6 +38,8 @@ FIXED_MODS = {28: 33, 33: 5, 34: 5}
 # Options whose placeholder shows something other than their amount.
 FILLED_BY_THE_GAME = ("OVERCLOCK_ADD_HALF_SEC", "RANDOM_ARTIFACT_COPY", "RANDOM_ARTIFACT_GET")
 FIRST_FARMING_STAGE = 20
+# The one monster of the tutorial, which no stage brings.
+TUTORIAL_MONSTER = 144
 FIRST_PET_TEXT = 30
 MOST_ONYX_DRAWS = 5
 
@@ -179,6 +181,7 @@ def check_stages(check):
             if table == "chapter":
                 check.need(len(waves) > MOST_ONYX_DRAWS, f"{place}: fewer waves than onyx draws")
 
+    met.add(TUTORIAL_MONSTER)
     unvisited = list(met)
     while unvisited:
         new = (set(check.offspring(check.monsters[unvisited.pop()])) & check.monsters.keys()) - met

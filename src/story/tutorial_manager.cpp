@@ -35,7 +35,8 @@ constexpr Vec2 spawn_box_pos{3.4f, -3.2f};
 constexpr Vec2 spawn_monster_pos{-4, 4.5f};
 /// How far a finger may move and still tap, as a share of the camera's view.
 constexpr float kTapSlop = 0.03f;
-constexpr int kFirstMonster = 0;
+/// A monster of its own, which no stage brings: slow to kill, so that it reaches a robot that stands still.
+constexpr int kTutorialMonster = 144;
 
 }  // namespace
 
@@ -137,7 +138,7 @@ void TutorialManager::complete_text_typing() {
     opening_.fade_out(2);
     invoke(2, [this] { tutorial_end(); });
   } else if (current_tut == Step::kMonster) {
-    play_.spawner().SpawnMonster(kFirstMonster, beside_robot(spawn_monster_pos));
+    play_.spawner().SpawnMonster(kTutorialMonster, beside_robot(spawn_monster_pos));
     if (play_._player1) play_._player1->show_hp_bar(true);
   } else if (current_tut != Step::kBox) {
     view_.continue_marker->show();

@@ -43,6 +43,23 @@ TEST_F(StoryTest, TheEndingPlaysAtTheFirstClearOfTheFiftiethChapterAndAgainFromT
   EXPECT_FALSE(driver.shows("ending_panel"));
 }
 
+TEST_F(StoryTest, TheTutorialsMonsterReachesARobotThatStandsStill) {
+  save().tut_state = 0;
+  lobby().show_main_panel(LobbyReturn::plain);
+  start_run();
+  ASSERT_TRUE(offers("OnClick", 20));
+  for (int turn = 0; turn < 20 && !battle().play_flag; ++turn) {
+    autoplay(driver, 3);
+    if (driver.can_tap("OnClick")) driver.tap("OnClick");
+  }
+  ASSERT_TRUE(driver.wait_until([&] { return !battle().spawner().spawned_enemy.empty(); }, 5));
+  const float full = battle()._player1->p1_data.current_hp;
+  driver.wait(5);
+  EXPECT_EQ(battle().spawner().spawned_enemy.size(), 1u) << "it lasts long enough to need a step aside";
+  EXPECT_LT(battle()._player1->p1_data.current_hp, full);
+  EXPECT_GT(battle()._player1->p1_data.current_hp, full / 2) << "and it teaches without ending the lesson";
+}
+
 TEST_F(StoryTest, DyingInTheTutorialLeadsBackIntoItOrToTheLobby) {
   win_and_claim();  // An earlier run must leave no stage behind.
   save().tut_state = 0;
