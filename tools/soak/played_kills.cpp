@@ -18,6 +18,9 @@ constexpr int kLongestStretch = 60 * 60 * 4;
 /// Frames between two looks at what the screen shows.
 constexpr int kLookEvery = 6;
 
+/// Two of the lab's stats, which at level 10 make the first chapters winnable for the bot.
+constexpr int kWinningStats[] = {0, 4};
+
 /// Not an exception of the game's, so that nothing on the way out takes it for one.
 struct Killed {};
 
@@ -101,6 +104,7 @@ class Witness {
     frames_left_ = moment == Moment::any ? random_.integer(1, kLongestStretch) : -1;
     since_shown_ = {holdings_of(driver_.save())};
   }
+  Moment aimed() const { return moment_; }
   /// Whether the last kill came at the moment aimed at, rather than when the player had gone on long enough.
   bool came() const { return frames_left_ >= 0; }
   bool run_won() const { return run_won_; }
@@ -111,7 +115,10 @@ class Witness {
  private:
   void look() {
     PlayManager& battle = driver_.battle();
-    if (battle.phase == RunPhase::live && phase_ == RunPhase::none) run_won_ = false;
+    // Only the revive goes back to a live run; any other way there starts a new one.
+    if (battle.phase == RunPhase::live && phase_ != RunPhase::live && phase_ != RunPhase::revive_offer) {
+      run_won_ = false;
+    }
     if (battle.phase == RunPhase::won || battle.phase == RunPhase::result) run_won_ = true;
     phase_ = battle.phase;
 
@@ -188,16 +195,32 @@ void go_shopping(Driver& driver, Random& random) {
   if (!draws.empty()) driver.tap(draws[random.index(draws)]);
 }
 
-/// Plays on as a player might, in runs, shopping and random visits, for ever: only a kill ends it.
-[[noreturn]] void play_on(Driver& driver, Random& random) {
+bool in_a_run(Moment moment) {
+  return moment == Moment::victory_pause || moment == Moment::result || moment == Moment::notice;
+}
+
+/// Makes a run likely to be won, and paid for: the moments of a won run come sooner that way.
+void make_ready(Driver& driver) {
+  PlayerData& save = driver.save();
+  save.battery = std::max(save.battery, 20);
+  for (const int stat : kWinningStats) save.stat_level[stat] = std::max(save.stat_level[stat], 10);
+  if (save.current_chapter > 2) save.current_chapter = 0;
+  if (driver.can_tap("bot_btn_event(2)")) driver.tap("bot_btn_event(2)");
+}
+
+/// Plays on as a player might, in runs, shopping and random visits, for ever: only a kill ends it. Heads for the
+/// moment aimed at.
+[[noreturn]] void play_on(Driver& driver, Random& random, Moment moment) {
   for (;;) {
     const int choice = random.integer(0, 4);
-    if (choice < 2 && driver.can_tap("playGame")) {
+    if (in_a_run(moment) && driver.save().tut_state > 0 && driver.battle().phase == RunPhase::none) make_ready(driver);
+    if (moment == Moment::tutorial && driver.can_tap("skip_intro")) driver.tap("skip_intro");
+    if ((choice < 2 || in_a_run(moment)) && driver.can_tap("playGame")) {
       play_a_run(driver, random);
-    } else if (choice == 2 && driver.can_tap("bot_btn_event(0)")) {
+    } else if ((choice == 2 || moment == Moment::reveal) && driver.can_tap("bot_btn_event(0)")) {
       go_shopping(driver, random);
     }
-    monkey(driver, random, 30);
+    monkey(driver, random, in_a_run(moment) ? 5 : 30);
   }
 }
 
@@ -211,7 +234,7 @@ Holdings stored_holdings(Driver& driver) {
 /// Kills once, at the moment aimed at, and checks what the next start finds.
 void kill_and_restart(Driver& driver, Random& random, Witness& witness) {
   try {
-    play_on(driver, random);
+    play_on(driver, random, witness.aimed());
   } catch (const Killed&) {
   }
   const Holdings found = stored_holdings(driver);
@@ -241,7 +264,10 @@ void played_kills(int count, uint64_t seed) {
                    .seed = seed});
     Witness witness(driver, random);
     for (int kill = 0; kill < kKillsASitting && done < count; ++kill, ++done) {
-      const auto moment = static_cast<Moment>(random.integer(0, static_cast<int>(Moment::count)));
+      auto moment = static_cast<Moment>(random.integer(0, static_cast<int>(Moment::count)));
+      // The tutorial comes once a new player's sitting, so it is aimed at there twice as often.
+      if (driver.save().tut_state == 0 && random.integer(0, 2) == 0) moment = Moment::tutorial;
+      if (moment == Moment::tutorial && driver.save().tut_state > 0) moment = Moment::any;
       try {
         witness.aim(moment);
         kill_and_restart(driver, random, witness);
