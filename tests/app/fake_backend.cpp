@@ -116,9 +116,17 @@ struct FakeBackend::State {
 
   static std::string tag(const Json& node) { return to_hex(sha256(node.dump())); }
 
+  /// A client of the real database, which waits for it longer than the game does, so that the game's own time-out
+  /// is the one that counts.
+  httplib::Client upstream_client() const {
+    httplib::Client client(upstream);
+    client.set_read_timeout(std::chrono::seconds(60));
+    return client;
+  }
+
   /// To the real database, with the headers of its conditional writes. Its answer comes back as it was.
   void forward(const Request& request, Response& response) const {
-    httplib::Client client(upstream);
+    httplib::Client client = upstream_client();
     httplib::Headers headers;
     for (const char* name : {"if-match", "x-firebase-etag"}) {
       if (request.has_header(name)) headers.emplace(name, request.get_header_value(name));
@@ -136,7 +144,7 @@ struct FakeBackend::State {
 
   /// The text of a node of the real database, read or written without a token.
   std::string upstream_node(const std::string& path, const std::optional<std::string>& json = {}) const {
-    httplib::Client client(upstream);
+    httplib::Client client = upstream_client();
     const std::string target = "/" + path + ".json";
     const httplib::Result result = json ? client.Put(target, *json, "application/json") : client.Get(target);
     if (!result || result->status != 200) throw std::runtime_error("the database did not answer for " + path);
