@@ -123,8 +123,11 @@ class Witness {
     phase_ = battle.phase;
 
     Holdings now = holdings_of(driver_.save());
-    // The lobby shows the stock and the items, and a result what the run has brought in.
-    if (!battle.playPanel().active() || battle.phase == RunPhase::result) {
+    // The lobby shows the stock and the items, and a result what the run has brought in; the black cover between
+    // them shows nothing.
+    const bool shown = !battle.playPanel().active() || battle.phase == RunPhase::result;
+    const bool settled = since_shown_.size() == 1 && since_shown_.back() == now;
+    if (shown && !settled && !driver_.shows("black_panel")) {
       since_shown_ = {std::move(now)};
     } else if (since_shown_.back() != now) {
       since_shown_.push_back(std::move(now));
