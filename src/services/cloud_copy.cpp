@@ -84,6 +84,9 @@ void CloudCopy::send_next() {
   platform_.database->replace("users/" + write.user_id, write.json, unchanged,
                               [this, user_id = write.user_id, mine](const Node& node) {
                                 busy_ = false;
+                                // An account that has been signed out meanwhile is another device's matter now.
+                                const User* user = platform_.auth->current_user();
+                                if (!user || user->id != user_id) return send_next();
                                 if (node.error == Database::kChanged) {
                                   log_warning("The cloud copy has changed since this device saw it");
                                   next_.reset();

@@ -28,7 +28,7 @@ class CloudCopy {
   void write(const std::string& user_id, const std::string& json);
 
   /// Another device has written the copy (no text: removed it) since this one saw it. Nothing is written until
-  /// `seen` or `release`.
+  /// `seen` or `release`. Not called once the user that the write was made for is no longer signed in.
   std::function<void(const std::optional<std::string>&)> on_changed = [](const std::optional<std::string>&) {};
 
  private:

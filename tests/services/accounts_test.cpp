@@ -84,6 +84,21 @@ TEST_F(Accounts, ACopyThatAnotherDeviceWroteSinceGoesToTheChoice) {
   EXPECT_THAT(in_cloud(), testing::HasSubstr(R"("ruby":7,)")) << "once chosen, writes go on";
 }
 
+TEST_F(Accounts, AWriteThatAnswersAfterTheAccountHasGoneOffersNoChoice) {
+  for (const auto road : {&FirebaseZorvelManager::googleLogin, &FirebaseZorvelManager::appleLogin}) {
+    game->platform.database->remove("users/local-google", [](const Outcome&) {});
+    sign_in();
+    game->choices = 0;
+    put_in_cloud(R"({"ruby":900})");
+    save_with_rubies(5);
+    game->services.firebase.sign_out();
+    if (road == &FirebaseZorvelManager::appleLogin) game->services.firebase.appleLogin();
+    game->run();
+    EXPECT_EQ(game->choices, 0) << "the copy of an account that is no longer signed in";
+    EXPECT_FALSE(game->data.serverPlayerData.has_value());
+  }
+}
+
 TEST_F(Accounts, AnUnreadableOrUnreachableCloudCopyIsKeptAndThePlayerTold) {
   put_in_cloud(R"({"ruby":)");
   sign_in();
