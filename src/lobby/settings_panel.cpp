@@ -104,7 +104,7 @@ void SettingsPanel::config_languageBtn() {
     const bool chosen = kLanguageChoices[index].code == game_.save().language_code;
     Button& button = *view_->language_texts[index];
     skin::set_tone(button, chosen ? skin::Tone::secondary : skin::Tone::quiet);
-    button.label->set_alpha(chosen ? 1 : 0.5f);
+    button.label->set_color(chosen ? skin::kText : skin::kQuiet);
   }
 }
 

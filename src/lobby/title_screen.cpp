@@ -30,7 +30,7 @@ Widget& build_picture(Widget& parent) {
   skin::glow(words, 620, skin::kBlue);
   skin::title(words, Text::game_title).font_size(132).outline(9).one_line();
   skin::heading(words, Text::game_tagline).tinted(skin::kGold).outline();
-  skin::heading(root, Text::loading).outline().at(kBottom, {0, 70}).idles(Idle::blink);
+  skin::heading(skin::pill(root).pad(28, 6).at(kBottom, {0, 64}).idles(Idle::pulse), Text::loading).outline();
   return root;
 }
 

@@ -89,7 +89,14 @@ Label& section(Widget& parent, const Caption& text) {
 }
 
 Label& tag(Widget& parent, const Caption& text, Color color) {
-  return number(parent, text).font_size(20).outline(2.5f).background("ui_tag", color).pad(12, 3, 12, 6).snug();
+  // Every colour of the palette is light enough to carry ink on its own.
+  return number(parent, text)
+      .font_size(20)
+      .outline(0)
+      .tinted(kInk)
+      .background("ui_tag", color)
+      .pad(12, 3, 12, 6)
+      .snug();
 }
 
 Label& bubble(Widget& parent, const Caption& text) {

@@ -19,14 +19,15 @@ LabStatsView::StatButton build_stat_button(Widget& grid, int stat, LabStats& sta
 
   LabStatsView::StatButton made{&root};
   made.icon = skin::image(root, format("stat_{0}", stat)).ptr();
-  made.name = skin::number(root, TextId{TextList::stat_name, stat}).font_size(22).ptr();
-  made.level = skin::number(root).font_size(21).tinted(skin::kGold).ptr();
+  // The shade of a locked stat and the light of a chosen one lie over its picture but under its words.
   made.lock = skin::stack(root).at(kCentre).fill().background("ui_round", skin::kInk.with_alpha(0.5f)).ptr();
   skin::image(*made.lock, "ui_lock", 38).at(kTopRight, {-8, -8});
   made.highlight =
       skin::stack(root).at(kCentre).fill().background("ui_round", skin::kAccent.with_alpha(0.3f)).hidden().ptr();
   skin::glow(*made.highlight, 280, skin::kAccent.with_alpha(0.5f));
   skin::selection(*made.highlight).show();
+  made.name = skin::number(root, TextId{TextList::stat_name, stat}).font_size(22).ptr();
+  made.level = skin::number(root).font_size(21).tinted(skin::kGold).ptr();
   return made;
 }
 

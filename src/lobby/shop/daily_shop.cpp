@@ -35,8 +35,10 @@ DailyShop::DailyShop(TalvornManager& lobby, Boxes& boxes, Widget& shelf)
     card.buy.button->keep_space();
     Label& discount = skin::tag(*card.root, "").at(kTopLeft, {-4, 12}).hidden();
     Box& sold = skin::claimed(*card.root);
+    // The name stays readable over the shade, where the card's own title is.
+    Label& sold_name = skin::heading(sold).font_size(23).height(56).at(kTop, {0, -14});
     skin::number(sold, Text::shop_sold).font_size(22).wrap();
-    daily_shop_item_group_tr.push_back({card, &discount, &sold});
+    daily_shop_item_group_tr.push_back({card, &discount, &sold, &sold_name});
   }
 
   const GoodsCard& gift = daily_shop_item_group_tr[kFreeSlot].card;
@@ -59,8 +61,11 @@ void DailyShop::refresh_daily_shop() {
   for (int slot = 0; slot < count_of(daily_shop_item_group_tr); ++slot) {
     if (slot != kFreeSlot) show_offer(slot);
     const bool taken = game_.save().daily_shop_get_flag[slot];
-    daily_shop_item_group_tr[slot].card.buy.button->set_active(!taken);
-    daily_shop_item_group_tr[slot].sold->set_active(taken);
+    const Slot& view = daily_shop_item_group_tr[slot];
+    view.card.buy.button->set_active(!taken);
+    view.sold->set_active(taken);
+    view.sold_name->set_text(view.card.title->text());
+    if (taken) view.discount->hide();
   }
 }
 

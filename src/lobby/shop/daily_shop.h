@@ -25,6 +25,7 @@ class DailyShop {
     GoodsCard card;
     Label* discount;
     Box* sold;
+    Label* sold_name;
   };
 
   const DailyShopItemData& offer(int slot) const;
