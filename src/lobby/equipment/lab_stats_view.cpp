@@ -15,7 +15,7 @@ LabStatsView::StatButton build_stat_button(Widget& grid, int stat, LabStats& sta
   Button& root =
       skin::hotspot(grid, skin::control("show_stat_inform", stat), [&stats, stat] { stats.show_stat_inform(stat); });
   // The longest names take all the width there is, at the smallest legible size.
-  root.as_column(-2).pad(5, 6, 5, 14).background("ui_plate", stat_plate_color(stat));
+  root.as_column(-2).pad(4, 6, 4, 14).background("ui_plate", stat_plate_color(stat));
 
   LabStatsView::StatButton made{&root};
   made.icon = skin::image(root, format("stat_{0}", stat)).ptr();
@@ -67,7 +67,7 @@ Color stat_plate_color(int stat) { return Color::rgb(stat < 8 ? 0x3a5cb0 : stat 
 LabStatsView build_lab_stats(Widget& parent, const UiLayers& layers, LabStats& stats) {
   LabStatsView view{&skin::column(parent, 8).grow()};
   skin::spacer(*view.root);
-  Box& grid = skin::grid(*view.root, kStatsInGroup, 8);
+  Box& grid = skin::grid(*view.root, kStatsInGroup, 6);
   for (int stat = 0; stat < kAllStats; ++stat) view.stat_btn_trs.push_back(build_stat_button(grid, stat, stats));
   skin::spacer(*view.root);
 
