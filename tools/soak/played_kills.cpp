@@ -251,6 +251,7 @@ void kill_and_restart(Driver& driver, Random& random, Witness& witness) {
   driver.wait(2);
   if (witness.run_won() && driver.shows("loadconfirmPanel")) throw std::runtime_error("a won run is offered again");
   const Holdings started = holdings_of(driver.save());
+  // The stock comes first: datachips, rubies and onyx.
   if (started[0] != found[0] || started[1] != found[1] || started[2] != found[2]) {
     throw std::runtime_error("the start paid out:" + difference(driver.save(), started, found));
   }
@@ -268,7 +269,7 @@ void played_kills(int count, uint64_t seed) {
     Witness witness(driver, random);
     for (int kill = 0; kill < kKillsASitting && done < count; ++kill, ++done) {
       auto moment = static_cast<Moment>(random.integer(0, static_cast<int>(Moment::count)));
-      // The tutorial comes once a new player's sitting, so it is aimed at there twice as often.
+      // The tutorial comes but once a sitting, and only to a new player, so their kills aim at it more often.
       if (driver.save().tut_state == 0 && random.integer(0, 2) == 0) moment = Moment::tutorial;
       if (moment == Moment::tutorial && driver.save().tut_state > 0) moment = Moment::any;
       try {
