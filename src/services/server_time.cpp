@@ -7,7 +7,7 @@ namespace {
 
 /// An earlier answer is a server's fallback, not the time.
 constexpr int kFirstPlausibleYear = 2019;
-/// How long an offline clock waits after an answer before it asks again.
+/// How long an offline clock waits after the last answer, once no fetch is on its way, before it asks again.
 constexpr int kRetrySeconds = 20;
 
 }  // namespace
@@ -18,13 +18,14 @@ ServerTime::ServerTime(Node& node, Platform& platform) : Component(node), platfo
 }
 
 void ServerTime::GetNetworkTime() {
-  offlineFlag = fetching_ = true;
+  offlineFlag = true;
+  ++open_fetches_;
   seconds_since_fetch_ = 0;
   platform_.network_time->fetch([this](const Result<DateTime>& utc) { OnTimeReceived(utc); });
 }
 
 void ServerTime::OnTimeReceived(const Result<DateTime>& utc) {
-  fetching_ = false;
+  --open_fetches_;
   seconds_since_fetch_ = 0;
   if (utc.ok()) Now = platform_.device.to_local(utc.value);
   offlineFlag = !utc.ok() || Now.year() < kFirstPlausibleYear;
@@ -32,7 +33,7 @@ void ServerTime::OnTimeReceived(const Result<DateTime>& utc) {
 
 void ServerTime::AddSecond() {
   if (!bPaused) Now = Now.add_seconds(1);
-  if (offlineFlag && !fetching_ && ++seconds_since_fetch_ >= kRetrySeconds) GetNetworkTime();
+  if (offlineFlag && open_fetches_ == 0 && ++seconds_since_fetch_ >= kRetrySeconds) GetNetworkTime();
 }
 
 void ServerTime::OnFocusApp() {

@@ -34,7 +34,8 @@ class ServerTime : public Component {
 
   Platform& platform_;
   bool bPaused = false;
-  bool fetching_ = false;
+  /// Fetches asked for and not yet answered.
+  int open_fetches_ = 0;
   int seconds_since_fetch_ = 0;
 };
 

@@ -72,6 +72,42 @@ TEST_F(ServicesTest, AClockThatStartedOfflineTriesAgainUntilItHasTheTime) {
   EXPECT_GE(clock.Now.year(), 2019);
 }
 
+/// A time service that answers only when told to.
+struct HeldTime : NetworkTime {
+  void fetch(Reply<DateTime> reply) override { held.push_back(std::move(reply)); }
+  void fail(size_t index) { held[index]({{"no answer"}}); }
+
+  std::vector<Reply<DateTime>> held;
+};
+
+TEST_F(ServicesTest, TheClockAsksAgainOnlyWhileOfflineAndWithNoQuestionOpen) {
+  launch();
+  ServerTime& clock = game->services.server_time;
+  game->run(5);
+  ASSERT_FALSE(clock.offlineFlag);
+  auto owned = std::make_unique<HeldTime>();
+  HeldTime& time = *owned;
+  game->platform.network_time = std::move(owned);
+
+  game->run(600);
+  EXPECT_EQ(time.held.size(), 0u) << "online";
+
+  // A resume and an extraction ask one after the other; the first fails, the second takes its time.
+  clock.GetNetworkTime();
+  clock.GetNetworkTime();
+  time.fail(0);
+  game->run(60);
+  EXPECT_EQ(time.held.size(), 2u) << "while a question is open";
+
+  time.fail(1);
+  game->run(19);
+  EXPECT_EQ(time.held.size(), 2u);
+  game->run(2);
+  EXPECT_EQ(time.held.size(), 3u);
+  game->run(60);
+  EXPECT_EQ(time.held.size(), 3u);
+}
+
 TEST_F(ServicesTest, ARewardIsGrantedAtOnceEvenWhenConsentFailed) {
   launch();
   ApplovinZorvelManager& ads = game->services.ads;
