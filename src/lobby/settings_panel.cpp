@@ -59,6 +59,8 @@ void SettingsPanel::refresh_config_panel() {
                                                    : Text::pad_hidden;
   show_switch(*view.pad, pad != Text::pad_hidden, game_.text(pad));
 
+  // A desktop has no store that asks for a review in the game; the store page is beside it.
+  view.review->set_active(game_.platform.device.platform() != PlatformKind::desktop);
   view.version->set_text("VERSION : " + game_.platform.device.app_version());
   view.ending_btn_config->set_active(game_.data.get_latest_opened_chapter() > kFinaleChapter);
   view.privacy->set_active(game_.services.ads.privacy_options_required());

@@ -69,7 +69,7 @@ void SettingsView::build_links(TalvornManager& lobby, SettingsPanel& settings) {
   Box& grid = skin::grid(*page, 2);
   add_button(grid, settings, "config_patch_btn", Text::community_link, &SettingsPanel::config_patch_btn);
   add_button(grid, settings, "discord_btn", Text::chat_link, &SettingsPanel::discord_btn);
-  add_button(grid, settings, "config_reviewBtn", Text::rate_game, &SettingsPanel::config_reviewBtn);
+  review = add_button(grid, settings, "config_reviewBtn", Text::rate_game, &SettingsPanel::config_reviewBtn);
   add_button(grid, settings, "config_reviewBtn2", Text::store_link, &SettingsPanel::config_reviewBtn2);
   privacy = add_button(grid, settings, "config_gdpr_option", Text::privacy_options, &SettingsPanel::config_gdpr_option);
   ending_btn_config = add_button(grid, settings, "show_ending", Text::replay_ending, &SettingsPanel::show_ending);

@@ -47,6 +47,8 @@ struct SettingsView {
   Button* vibrate;
   Button* pad;
 
+  /// The store's own review, which a desktop lacks.
+  Button* review;
   Button* ending_btn_config;
   Button* privacy;
   Label* version;
