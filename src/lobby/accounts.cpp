@@ -1,5 +1,7 @@
 #include "lobby/accounts.h"
 
+#include "battle/flow/play_manager.h"
+#include "lobby/boss_challenge.h"
 #include "lobby/confirmation.h"
 #include "lobby/rewards.h"
 #include "lobby/settings_panel.h"
@@ -121,15 +123,25 @@ void Accounts::loginSuccess() {
 }
 
 void Accounts::loaded_server_data(bool m_exist_flag) {
-  if (m_exist_flag) {
-    view_->cloud->fill(game_, *game_.data.serverPlayerData);
-    view_->device->fill(game_, game_.save());
-    view_->server_load_confirm_panel.show();
-  } else {
+  // A run goes on with the record that it began with, and its result is paid into that one.
+  choice_waits_ = m_exist_flag && lobby_.battle().playPanel().active();
+  if (!m_exist_flag) {
     device_data_active();
+  } else if (!choice_waits_) {
+    show_choice();
   }
   game_.services.database.loading_server_data_flag = false;
   inLoginingEnd();
+}
+
+void Accounts::offer_waiting_choice() {
+  if (std::exchange(choice_waits_, false) && game_.data.serverPlayerData) show_choice();
+}
+
+void Accounts::show_choice() {
+  view_->cloud->fill(game_, *game_.data.serverPlayerData);
+  view_->device->fill(game_, game_.save());
+  view_->server_load_confirm_panel.show();
 }
 
 void Accounts::cancel_cover() {
@@ -176,6 +188,8 @@ void Accounts::server_data_active() {
   lobby_.settings().refresh_config_panel();
   lobby_.refresh_top_bar();
   lobby_.rewards().check_reward_getable_alert();
+  // It shows an entry of the seasons that the record taken replaced.
+  lobby_.boss_challenge().hide_boss_chalenge();
   view_->server_load_confirm_panel.hide();
 }
 

@@ -32,6 +32,8 @@ class Accounts : public Component {
 
   /// The cover that blocks the game while it waits for the cloud.
   void show_loading_cloud_panel(bool shown);
+  /// Back in the lobby: asks now for the choice between two saves that came while a run was being played.
+  void offer_waiting_choice();
 
  private:
   struct View;
@@ -39,6 +41,7 @@ class Accounts : public Component {
   bool begin_login();
   void loginSuccess();
   void loaded_server_data(bool m_exist_flag);
+  void show_choice();
   void inLoginingEnd();
   /// The cover's cancel button: ends a sign-in at any step, or a deletion's wait for the browser.
   void cancel_cover();
@@ -47,6 +50,8 @@ class Accounts : public Component {
   Context& game_;
   std::unique_ptr<View> view_;
   bool inLogining = false;
+  /// A cloud copy waits for the choice until the run that was being played when it came is over.
+  bool choice_waits_ = false;
 };
 
 }  // namespace dz

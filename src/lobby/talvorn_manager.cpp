@@ -174,6 +174,7 @@ void TalvornManager::show_main_panel(LobbyReturn m_in_state) {
   refresh_top_bar();
   rewards().check_reward_getable_alert();
   announcements().show_first();
+  accounts().offer_waiting_choice();
 
   if (m_in_state == LobbyReturn::plain) return;
   if (m_in_state == LobbyReturn::clear) {

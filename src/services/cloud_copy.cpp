@@ -45,6 +45,11 @@ std::string stamp_of(const std::optional<std::string>& text) {
 
 }  // namespace
 
+bool CloudCopy::is_current(const std::string& user_id) const {
+  const User* user = platform_.auth->current_user();
+  return user && user->id == user_id && platform_.auth->confirmed();
+}
+
 CloudCopy::CloudCopy(Platform& platform) : platform_(platform) {
   const Sorted kept = Sorted::parse(platform_.store.load(kSeenKey).value_or(""), nullptr, false);
   if (!kept.is_object() || !kept.value("user_id", Sorted()).is_string()) return;
@@ -73,6 +78,8 @@ void CloudCopy::write(const std::string& user_id, const std::string& json) {
 void CloudCopy::send_next() {
   if (!next_ || held_) return;
   const Write write = *std::exchange(next_, std::nullopt);
+  // A save made under a sign-in that has ended is not made under the next one, nor before its choice.
+  if (!is_current(write.user_id)) return;
   // Of another user's copy nothing is known, so whatever is there is news.
   if (seen_.user_id != write.user_id) settle(write.user_id, {});
   const std::string mine = stamp_of(write.json);
@@ -85,8 +92,7 @@ void CloudCopy::send_next() {
                               [this, user_id = write.user_id, mine](const Node& node) {
                                 busy_ = false;
                                 // An account that has been signed out meanwhile is another device's matter now.
-                                const User* user = platform_.auth->current_user();
-                                if (!user || user->id != user_id) return send_next();
+                                if (!is_current(user_id)) return send_next();
                                 if (node.error == Database::kChanged) {
                                   log_warning("The cloud copy has changed since this device saw it");
                                   next_.reset();

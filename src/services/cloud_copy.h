@@ -23,8 +23,8 @@ class CloudCopy {
   void seen(const std::string& user_id, const std::optional<std::string>& copy);
   /// The player has chosen after `on_changed`: writes go on, over the copy that was handed over.
   void release();
-  /// Writes over the copy seen last. While a write is on its way, only the latest of those made meanwhile follows it.
-  /// Dropped while a changed copy waits for the player.
+  /// Writes over the copy seen last. While a write is on its way, only the latest of those made meanwhile follows it,
+  /// and only while the same user is signed in. Dropped while a changed copy waits for the player.
   void write(const std::string& user_id, const std::string& json);
 
   /// Another device has written the copy (no text: removed it) since this one saw it. Nothing is written until
@@ -43,6 +43,8 @@ class CloudCopy {
     std::string json;
   };
 
+  /// Signed in, and settled which save the account keeps.
+  bool is_current(const std::string& user_id) const;
   void send_next();
   void settle(const std::string& user_id, std::vector<std::string> stamps);
   void remember(const std::string& stamp);

@@ -249,7 +249,7 @@ TEST_F(HttpBackendTest, ACopyWrittenBetweenTheCheckAndTheWriteIsNotReplaced) {
 TEST_F(HttpBackendTest, CancelEndsASignInAtAnyStepAndWritesNothing) {
   backend.set_node(kCloudCopy, R"({"ruby":999})");
   OnlinePlayer player(backend.settings(), 5);
-  for (const char* step : {"/v1/accounts:signInWithIdp", "/v1/accounts:lookup", "/db/users"}) {
+  for (const char* step : {"/token", "/v1/accounts:signInWithIdp", "/v1/accounts:lookup", "/db/users"}) {
     SCOPED_TRACE(step);
     backend.inject(Fault::hanging, step);
     player.tap("google_login");

@@ -1,3 +1,4 @@
+#include "data/record_json.h"
 #include "data/safe_records.h"
 #include "services/credentials.h"
 #include "services/services_fixture.h"
@@ -97,6 +98,15 @@ TEST_F(Accounts, AWriteThatAnswersAfterTheAccountHasGoneOffersNoChoice) {
     EXPECT_EQ(game->choices, 0) << "the copy of an account that is no longer signed in";
     EXPECT_FALSE(game->data.serverPlayerData.has_value());
   }
+}
+
+TEST_F(Accounts, AWriteQueuedUnderOneSignInIsNotMadeUnderTheNext) {
+  sign_in();
+  save_with_rubies(5);
+  save_with_rubies(6);
+  game->services.firebase.sign_out();
+  sign_in();
+  EXPECT_EQ(from_json_text<PlayerData>(in_cloud(), "the cloud copy").ruby, 5);
 }
 
 TEST_F(Accounts, AnUnreadableOrUnreachableCloudCopyIsKeptAndThePlayerTold) {

@@ -1,0 +1,53 @@
+#include "battle/flow/play_manager.h"
+#include "lobby/accounts.h"
+#include "lobby/boss_challenge.h"
+#include "platform/platform.h"
+#include "support/game_fixture.h"
+
+namespace dz {
+
+class CloudChoice : public GameTest {
+ protected:
+  void SetUp() override {
+    lobby().accounts().google_login();
+    driver.wait(1);
+    ASSERT_NE(driver.platform().auth->current_user(), nullptr);
+  }
+
+  /// Another device writes a copy that this one has not seen, which this one's next save point finds.
+  void written_elsewhere() {
+    driver.platform().database->set("users/local-google", R"({"tut_state":1,"current_novice_quest":0,"ruby":900})",
+                                    [](const Outcome&) {});
+  }
+};
+
+TEST_F(CloudChoice, TakingTheCloudCopyClosesTheSeasonsOfTheRecordItReplaced) {
+  lobby().boss_challenge().show_boss_chalenge();
+  driver.wait(1);
+  ASSERT_TRUE(driver.shows("boss_chalenge_popup"));
+  save().seasonList.at(0).clear_sec = {60, 60, 60};
+  written_elsewhere();
+  lobby().boss_challenge().get_bc_reward(0);
+  driver.wait(1);
+  driver.tap("server_data_active");
+  EXPECT_TRUE(save().seasonList.empty());
+  EXPECT_FALSE(driver.can_tap("get_bc_reward(1)")) << "an entry that the record taken does not hold";
+  EXPECT_FALSE(driver.can_tap("playBossChalenge(1)"));
+}
+
+TEST_F(CloudChoice, ACopyFoundDuringARunWaitsForTheLobby) {
+  start_quiet_run();
+  written_elsewhere();
+  lobby().save_data_server();
+  driver.wait(1);
+  EXPECT_FALSE(driver.shows("server_load_confirm_panel"));
+  EXPECT_NE(save().ruby, 900);
+
+  battle().quit_confirm_yes();
+  driver.wait(1);
+  ASSERT_TRUE(driver.shows("server_load_confirm_panel"));
+  driver.tap("server_data_active");
+  EXPECT_EQ(save().ruby, 900);
+}
+
+}  // namespace dz
