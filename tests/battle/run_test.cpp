@@ -3,6 +3,7 @@
 #include "battle/actors/player1.h"
 #include "battle/enemies/enemy_spawner.h"
 #include "battle/field.h"
+#include "battle/flow/farming_panels.h"
 #include "battle/flow/level_ups.h"
 #include "battle/flow/pickups.h"
 #include "data/record_json.h"
@@ -39,7 +40,8 @@ class RunTest : public GameTest {
 
   /// A run of that play type on a stage where nothing comes.
   void start_quiet(int play_type) {
-    for (auto* stages : {&design().chapterInformData, &design().bcInformData, &design().gemmineInformData}) {
+    for (auto* stages :
+         {&design().chapterInformData, &design().epicInformData, &design().bcInformData, &design().gemmineInformData}) {
       for (chapterInform& stage : stages->chapters) stage.waves = {{.wave_time = 0}, {.wave_time = 9999}};
     }
     save().seasonList = {{.target = {0, 1, 2}}};
@@ -166,6 +168,12 @@ TEST_F(RunTest, EveryResultPaysExactlyOnceHoweverItIsClaimed) {
       {PLAY_TYPE::BOSS_CHALENGE, [this] { battle().bc_clear(); }, "chapter_clear_panel_bc"},
       {PLAY_TYPE::SURVIVAL, [this] { battle().spawner().spawning_flag = false; }, "gameover_result_panel_survival"},
       {PLAY_TYPE::FARMING_DUNGEON, lose, "gameover_result_panel_fd"},
+      {PLAY_TYPE::FARMING_DUNGEON,
+       [this] {
+         battle().show_farming_reward_panel(true);
+         battle().farming().hide_farming_reward_popup();
+       },
+       "gameover_result_panel_fd"},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.panel);
@@ -228,25 +236,48 @@ TEST_F(RunTest, NothingInTheVictoryPauseThrowsTheWinAway) {
   EXPECT_EQ(save().chapter_opened[1], 1);
 }
 
-TEST_F(RunTest, AWonRunKilledInItsPauseOrOnItsResultIsPaidOnceAndNotResumed) {
-  for (const float after_the_win : {1.f, 6.f}) {
-    SCOPED_TRACE(after_the_win);
-    driver.restart(std::string(kPastTheTutorial));
-    driver.wait(1);
-    start_quiet_run();
-    const PlayerData before = save();
-    save().player1_data.current_wave = 1;
-    run().exp = 1200;
-    run().got_ruby = 30;
-    battle().boss_die();
-    driver.wait(after_the_win);
-    driver.restart();
-    driver.wait(1);
+TEST_F(RunTest, AWonRunKilledInItsPauseOrOnItsResultKeepsWhatItWonOnceAndIsNotResumed) {
+  const struct {
+    const char* name;
+    int play_type;
+    bool epic;
+    std::function<void()> win;
+    std::function<bool(const PlayerData&)> kept;
+  } cases[] = {
+      {"chapter", PLAY_TYPE::CHAPTER, false, [this] { battle().boss_die(); },
+       [](const PlayerData& kept) { return kept.chapter_opened[1] == 1 && kept.chipset_grade[10] == 0; }},
+      {"epic", PLAY_TYPE::CHAPTER, true, [this] { battle().epic_clear(); },
+       [](const PlayerData& kept) { return kept.epic_opened[1] == 1; }},
+      {"challenge", PLAY_TYPE::BOSS_CHALENGE, false,
+       [this] {
+         battle().bc_elapsed_time = 42;
+         battle().bc_clear();
+       },
+       [](const PlayerData& kept) { return kept.seasonList.at(0).clear_sec[0] == 42; }},
+      {"farming box", PLAY_TYPE::FARMING_DUNGEON, false, [this] { battle().show_farming_reward_panel(true); },
+       [](const PlayerData&) { return true; }},
+  };
+  for (const auto& each : cases) {
+    for (const float after_the_win : {1.f, 6.f}) {
+      SCOPED_TRACE(testing::Message() << each.name << " killed " << after_the_win << " s after the win");
+      driver.restart(std::string(kPastTheTutorial));
+      driver.wait(1);
+      save().epic_flag = each.epic;
+      start_quiet(each.play_type);
+      const PlayerData before = save();
+      save().player1_data.current_wave = 1;
+      run().exp = battle().bc_start_exp + 1200;
+      run().got_ruby = 30;
+      each.win();
+      driver.wait(after_the_win);
+      driver.restart();
+      driver.wait(1);
 
-    EXPECT_FALSE(driver.shows("loadconfirmPanel"));
-    EXPECT_EQ(save().datachip - before.datachip, 1200);
-    EXPECT_EQ(save().ruby - before.ruby, 30);
-    EXPECT_EQ(save().chapter_opened[1], after_the_win > 4.5f);
+      EXPECT_FALSE(driver.shows("loadconfirmPanel"));
+      EXPECT_EQ(save().datachip - before.datachip, 1200);
+      EXPECT_EQ(save().ruby - before.ruby, 30);
+      EXPECT_TRUE(each.kept(save()));
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/actors/player1.h"
 #include "battle/flow/play_manager.h"
+#include "battle/flow/run_end.h"
 #include "presentation/item_icons.h"
 #include "services/rewarded_buttons.h"
 #include "services/services.h"
@@ -77,6 +78,7 @@ void FarmingPanels::show_farming_reward_panel(bool m_chipset_flag) {
   play_.phase = RunPhase::farming_box;
   play_.play_flag = false;
   if (play_._player1) play_._player1->_pMove.clear_flag = true;
+  play_.run_end().keep_haul();
   farming_gacha_chipset_flag = m_chipset_flag;
   box_->set_sprite(m_chipset_flag ? "box_chipset" : "box_drone");
   farming_reward_panel.show();

@@ -52,6 +52,7 @@ RunEnd::RunEnd(Widget& parent, PlayManager& play)
 bool RunEnd::win(float delay) {
   if (play_.phase != RunPhase::live && play_.phase != RunPhase::revive_offer) return false;
   play_.phase = RunPhase::won;
+  first_clear_ = false;
   play_.play_flag = false;
   play_.clear_flag = true;
   hide_gameover_revive();
@@ -83,6 +84,7 @@ void RunEnd::boss_die() {
     int& cleared = save.achieve_current_cnt[ACHIEVE_ID::CLEAR_CHAPTER_CNT];
     cleared = std::max(cleared, stage.chapter + 1);
   }
+  if (play_.play_type == PLAY_TYPE::CHAPTER) first_clear_ = record_first_clear();
   game_.data.savePlayerData();
 
   if (Player1* robot = play_._player1.get()) {
@@ -95,7 +97,9 @@ void RunEnd::boss_die() {
 }
 
 void RunEnd::bc_clear() {
-  if (win(1.5f)) play_.lobby.save_data_server();
+  if (!win(1.5f)) return;
+  record_clear_time();
+  play_.lobby.save_data_server();
 }
 
 void RunEnd::epic_clear() {
@@ -103,6 +107,7 @@ void RunEnd::epic_clear() {
   log_info("<color=pink>epic clear</color>");
   clear_monsters();
   game_.save().epic_opened[play_.current_chapter_i->chapter] = count_of(play_.current_chapter_i->waves);
+  record_first_clear();
   play_.lobby.save_data_server();
 }
 
@@ -148,6 +153,11 @@ void RunEnd::unbank() {
   save.datachip -= paid.datachip;
   save.ruby = saturating_add(save.ruby, -paid.ruby);
   save.onyx = saturating_add(save.onyx, -paid.onix);
+}
+
+void RunEnd::keep_haul() {
+  bank();
+  game_.data.savePlayerData();
 }
 
 void RunEnd::record_death() {
@@ -216,13 +226,8 @@ void RunEnd::show_gameclear_result() {
   const bool challenge = play_.play_type == PLAY_TYPE::BOSS_CHALENGE;
   ResultReport report = start_result(challenge ? ResultKind::challenge_clear : ResultKind::clear, Clip::stage_clear);
   report.waves = count_of(play_.current_chapter_i->waves);
-
-  if (challenge) {
-    const ChallengeChoice choice = play_.lobby.challenge;
-    game_.save().seasonList.at(choice.current_season_index).clear_sec.at(choice.current_bc_index) =
-        play_.bc_elapsed_time;
-  }
-  if (play_.play_type == PLAY_TYPE::CHAPTER) record_first_clear(report);
+  report.record = first_clear_;
+  if (report.record) rank(report);
   game_.data.savePlayerData();
   result_.show(std::move(report));
 }
@@ -242,17 +247,26 @@ void RunEnd::show_gameover_result() {
   result_.show(std::move(report));
 }
 
-void RunEnd::record_first_clear(ResultReport& report) {
+bool RunEnd::record_first_clear() {
   const int chapter = play_.current_chapter_i->chapter;
   if (game_.save().epic_flag) {
     log_info("<color=pink>game_clear_result_motion 1</color>");
-    return grant_first_epic_clear(game_.data, chapter, play_.lobby.notices);
+    grant_first_epic_clear(game_.data, chapter, play_.lobby.notices);
+    return false;
   }
-  report.record = grant_first_clear(game_.data, chapter, play_.lobby.notices);
-  if (!report.record) return;
+  if (!grant_first_clear(game_.data, chapter, play_.lobby.notices)) return false;
   game_.services.events.first_chapter_clear(chapter);
   play_.lobby.refreshNoviceQeust();
-  rank(report);
+  return true;
+}
+
+/// The battle's clock stands still from the win on, so the time is the one that the result shows. Without the season
+/// that was chosen there is nothing to record it in.
+void RunEnd::record_clear_time() {
+  const ChallengeChoice choice = play_.lobby.challenge;
+  std::vector<MySeason>& seasons = game_.save().seasonList;
+  if (choice.current_season_index < 0 || choice.current_season_index >= count_of(seasons)) return;
+  seasons[choice.current_season_index].clear_sec.at(choice.current_bc_index) = play_.bc_elapsed_time;
 }
 
 void RunEnd::record_best_wave(ResultReport& report) {

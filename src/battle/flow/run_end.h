@@ -30,6 +30,9 @@ class RunEnd {
   void show_gameover_result();
   void quit_confirm_yes();
 
+  /// The robot has taken the farming box, and the run brings in nothing more: what it brought is kept, and stored.
+  void keep_haul();
+
   // Claiming
   void get_result_reward() { claim(1); }
   void get_result_reward2x() { claim(3); }
@@ -40,7 +43,8 @@ class RunEnd {
   void hide();
 
  private:
-  /// Stops the fight and calls for the result after `delay`; false when the run can no longer be won.
+  /// Stops the fight and calls for the result after `delay`; false when the run can no longer be won. What the win
+  /// earns is recorded at once, before the result tells of it, so that it outlasts the app being closed in between.
   bool win(float delay);
   void clear_monsters();
   void record_death();
@@ -59,7 +63,9 @@ class RunEnd {
   void unbank();
   void show_gameclear_result();
   ResultReport start_result(ResultKind kind, Clip jingle);
-  void record_first_clear(ResultReport& report);
+  /// Grants what a chapter's first clear brings; tells whether the clear was one.
+  bool record_first_clear();
+  void record_clear_time();
   void record_best_wave(ResultReport& report);
   void record_best_score(ResultReport& report);
   void rank(ResultReport& report);
@@ -80,6 +86,8 @@ class RunEnd {
   int got_onix = 0;
   /// What has been credited since the run was won or its result opened.
   std::optional<Haul> banked_;
+  /// The win opened the next chapter, which its result celebrates.
+  bool first_clear_ = false;
 };
 
 }  // namespace dz
