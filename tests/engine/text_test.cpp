@@ -1,5 +1,7 @@
+#include <SDL.h>
 #include <gmock/gmock.h>
 
+#include "engine/render/canvas.h"
 #include "engine/scene/scene.h"
 #include "engine/text/world_text.h"
 #include "support/frames.h"
@@ -108,6 +110,39 @@ TEST(Rects, ShiftIntoMovesOnlyAsFarAsItMust) {
   for (const auto& [box, shift] : cases) {
     EXPECT_EQ(box.shift_into(screen), shift) << box.min.x << ", " << box.min.y;
   }
+}
+
+TEST_F(TextTest, AFloatingNumberByTheEdgeOfTheScreenIsDrawnWhole) {
+  const Screen& screen = scene_.screen();
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(screen.size.x),
+                                                        static_cast<int>(screen.size.y), 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_TRUE(renderer) << SDL_GetError();
+  const auto lit_pixels = [&](Vec2 place) {
+    FloatingText numbers(scene_.root().add_child("numbers"));
+    numbers.show(FloatingStyle::critical, place / kPixelsPerUnit, 88888);
+    {
+      Canvas canvas(renderer);
+      canvas.begin(screen.size, kBlack, 0);
+      numbers.draw(canvas, {.transform = {{kPixelsPerUnit, 0}, {0, kPixelsPerUnit}}, .tint = kWhite});
+      canvas.end();
+    }
+    SDL_RenderFlush(renderer);
+    int lit = 0;
+    for (int row = 0; row < surface->h; ++row) {
+      const auto* pixel = static_cast<const uint8_t*>(surface->pixels) + row * surface->pitch;
+      for (int column = 0; column < surface->w; ++column, pixel += 4) lit += pixel[0] > 128;
+    }
+    return lit;
+  };
+
+  const int whole = lit_pixels(screen.size * 0.5f);
+  EXPECT_GT(whole, 500);
+  for (const Vec2 edge : {Vec2{screen.size.x - 4, 640}, Vec2{4, 640}, Vec2{360, screen.size.y - 4}, Vec2{360, 4}}) {
+    EXPECT_NEAR(lit_pixels(edge), whole, whole / 10) << edge.x << ", " << edge.y;
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
 }
 
 TEST_F(TextTest, FloatingNumbersAreBoundedAndRunOnGameTime) {
