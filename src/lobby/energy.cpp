@@ -88,7 +88,7 @@ void Energy::show_charge_battery_panel() {
   game_.play(Clip::ui_click);
   stock_->set_text(battery_text(save.battery));
   free_refill_->label->set_text(game_.text(Text::free_refills_used, save.daily_recharge_cnt));
-  free_refill_->set_alpha(save.daily_recharge_cnt >= kFreeRefillsADay ? 0.5f : 1);
+  free_refill_->dull = save.daily_recharge_cnt >= kFreeRefillsADay;
   ruby_refill_.set(format("X{0}", ruby_price()), save.ruby >= ruby_price());
   charge_battery_panel_.root->bring_to_front();
   charge_battery_panel_.show();

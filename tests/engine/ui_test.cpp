@@ -131,6 +131,11 @@ TEST_F(UiTest, OnlyAnUncoveredEnabledButtonTakesATap) {
   tap(kMiddle, 1);
   touch(up, kMiddle + Vec2{5, 5});
   EXPECT_THAT(taps_, ElementsAre("play"));
+
+  // Only looking dull, it still answers, so that it can say why it cannot be done.
+  play.dull = true;
+  tap(kMiddle);
+  EXPECT_THAT(taps_, ElementsAre("play", "play"));
 }
 
 TEST_F(UiTest, AButtonMayDestroyItself) {

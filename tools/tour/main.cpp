@@ -16,6 +16,8 @@ namespace {
 /// Long enough for a panel to open and settle.
 constexpr float kGlance = 0.7f;
 constexpr size_t kLongestRoute = 4;
+/// The longest that starting up may keep the title screen over the game.
+constexpr float kLongestStart = 20;
 
 using Route = std::vector<std::string>;
 
@@ -32,7 +34,9 @@ class Tour {
       const Route route = routes.front();
       follow(progress, route);
       const std::string here = screen();
-      for (const std::string& control : driver_.controls()) {
+      const std::vector<std::string> controls = driver_.controls();
+      if (route.empty() && controls.empty()) throw std::runtime_error("the first screen has nothing to press");
+      for (const std::string& control : controls) {
         if (!tried_.insert(driver_.panels().back() + control).second) continue;
         if (screen() != here && driver_.can_tap("close")) visit("close");
         if (screen() != here || !driver_.can_tap(control)) follow(progress, route);
@@ -89,6 +93,10 @@ class Tour {
     Json save = Json::parse(save_at(progress));
     save["language_code"] = language_;
     driver_.restart(save.dump());
+    // Behind the title screen nothing can be found, so a tour that began before it left would see no other.
+    if (!driver_.wait_until([this] { return !driver_.shows("loading_panel"); }, kLongestStart)) {
+      throw std::runtime_error("the title screen never went away");
+    }
     driver_.wait(kGlance);
     for (const std::string& control : route) {
       if (driver_.can_tap(control)) visit(control);

@@ -43,7 +43,7 @@ void Button::release(bool tap) {
 
 void Button::adjust(DrawState& state) {
   Widget::adjust(state);
-  if (!interactable)
+  if (!interactable || dull)
     state.tint = state.tint * (disabled_background_ ? Color{0.8f, 0.8f, 0.85f} : Color{0.55f, 0.55f, 0.62f});
   const auto since = static_cast<float>(real_now() - changed_at_);
   if (!dips_ || (!held_ && since >= kSpringTime)) return;
@@ -55,7 +55,7 @@ void Button::adjust(DrawState& state) {
 }
 
 void Button::draw(Canvas& canvas, const DrawState& state) {
-  if (interactable || !disabled_background_) return Widget::draw(canvas, state);
+  if ((interactable && !dull) || !disabled_background_) return Widget::draw(canvas, state);
   canvas.sprite_in(*disabled_background_, local_rect(), state.transform, state.paint());
 }
 

@@ -102,6 +102,8 @@ class Button : public Chained<Button> {
   std::function<void()> on_tap;
   /// While false it looks dull and swallows touches.
   bool interactable = true;
+  /// Looks dull while it still takes taps: for an action that can only say why it cannot be done yet.
+  bool dull = false;
   /// Its caption and its picture, where its builder gave it them.
   Label* label = nullptr;
   Image* icon = nullptr;

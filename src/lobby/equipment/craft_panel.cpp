@@ -91,7 +91,7 @@ void CraftPanel::refresh_craft_pet_panel() {
         format(copies < recipe[i].amount ? "<color=red>{0}</color>/{1}" : "<color=green>{0}</color>/{1}", copies,
                recipe[i].amount));
   }
-  craft_->set_alpha(can_craft(game_.rules(), save, pet.id) ? 1 : kDimmed);
+  craft_->dull = !can_craft(game_.rules(), save, pet.id);
 }
 
 void CraftPanel::craft_pet() {

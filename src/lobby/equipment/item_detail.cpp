@@ -173,7 +173,7 @@ void ItemDetail::draw_upgrade() {
   upgrade_->set_active(cost.has_value());
   materials_->set_active(cost && cost->germanium + cost->onyx > 0);
   if (!cost) return;
-  upgrade_->set_alpha(cost->affordable(save, current_detail) ? 1 : kDimmed);
+  upgrade_->dull = !cost->affordable(save, current_detail);
   upgrade_->label->set_text(game_.text(Text::upgrade_grade) +
                             format(" ({0}/{1})", get_saved(save, current_detail).cnt, cost->copies));
   show_material(germanium_, save.germanium_count(), cost->germanium);
@@ -188,7 +188,7 @@ void ItemDetail::draw_enforce() {
   const bool at_limit = saved.plus >= plus_limit(game_.rules(), save, current_detail);
   enforce_.button->set_active(price && !(at_limit && saved.grade >= kMaxGrade));
   if (!price) return;
-  enforce_.button->set_alpha(at_limit ? kDimmed : 1);
+  enforce_.button->dull = at_limit;
   enforce_.button->label->set_text(game_.text(at_limit ? Text::level_limit_reached : Text::enforce_item));
   enforce_.set(format_number(*price, "N0"), save.datachip >= *price);
 }

@@ -8,9 +8,6 @@
 
 namespace dz {
 
-/// The opacity of a control whose operation would be refused. It can still be pressed, and then says why.
-inline constexpr float kDimmed = 0.5f;
-
 /// Where the screens of the four kinds of equipment differ.
 struct KindTraits {
   /// Its word in the names of controls and panels, as in `place_drone`; and in those of its extraction.

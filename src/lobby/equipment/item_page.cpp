@@ -199,7 +199,7 @@ void ItemPage::refresh_extractor() {
   }
   germanium_.amount->set_text(format_number(game_.save().germanium_count()));
   carbon_.amount->set_text(format_number(game_.save().carbon_count()));
-  extract_->set_alpha(placed_forge.empty() ? kDimmed : 1);
+  extract_->dull = placed_forge.empty();
 }
 
 void ItemPage::refresh_ready_list() {
@@ -216,7 +216,7 @@ void ItemPage::refresh_ready_list() {
     if (!button->active()) continue;
     const SavedItem& row = main_ready[i];
     slot.refresh_icon_group(game_.data, {kind_, row.id}, row.cnt);
-    button->set_alpha(forge_flag && row.cnt < kCopiesPerExtraction ? kDimmed : 1);
+    button->dull = forge_flag && row.cnt < kCopiesPerExtraction;
   }
 }
 

@@ -87,7 +87,7 @@ void ModPanel::refresh_chipset_mod_panel() {
   spotlight_->set_active(pending);
   choice_->set_active(pending);
   reroll_area_->set_active(!pending);
-  reroll_area_->set_alpha(can_pay_for_mod(save) ? 1 : kDimmed);
+  reroll_.button->dull = !can_pay_for_mod(save);
   germanium_.amount->set_text(make_str_ger_car(save.germanium_count(), kModMaterials));
   carbon_.amount->set_text(make_str_ger_car(save.carbon_count(), kModMaterials));
   reroll_.set(format_number(kModDatachips, "N0"), save.datachip >= kModDatachips);
