@@ -43,7 +43,10 @@ void SettingsView::build_account(TalvornManager& lobby, SettingsPanel& settings)
 
   signed_in_controls = &skin::grid(card, 2);
   add_button(*signed_in_controls, settings, "copy_id", Text::copy_user_id, &SettingsPanel::copy_id);
-  skin::secondary(*signed_in_controls, "logout", Text::sign_out, [&lobby] { lobby.accounts().logout(); });
+  // Its caption is as large as its neighbour's.
+  skin::secondary(*signed_in_controls, "logout", Text::sign_out, [&lobby] { lobby.accounts().logout(); })
+      .label->wrap()
+      .font_size(26);
   delete_account_btn = &skin::danger(card, "show_delete_account_panel", Text::delete_account,
                                      [&lobby] { lobby.accounts().show_delete_account_panel(); });
 }

@@ -37,7 +37,8 @@ DailyShop::DailyShop(TalvornManager& lobby, Boxes& boxes, Widget& shelf)
     Box& sold = skin::claimed(*card.root);
     // The name stays readable over the shade, where the card's own title is.
     Label& sold_name = skin::heading(sold).font_size(23).height(56).at(kTop, {0, -14});
-    skin::number(sold, Text::shop_sold).font_size(22).wrap();
+    // Where the price was.
+    skin::number(sold, Text::shop_sold).font_size(22).wrap().fill_x().pad(8, 0).at(kBottom, {0, 44});
     daily_shop_item_group_tr.push_back({card, &discount, &sold, &sold_name});
   }
 
@@ -65,6 +66,7 @@ void DailyShop::refresh_daily_shop() {
     view.card.buy.button->set_active(!taken);
     view.sold->set_active(taken);
     view.sold_name->set_text(view.card.title->text());
+    view.card.amount->set_active(!taken);
     if (taken) view.discount->hide();
   }
 }
