@@ -210,7 +210,8 @@ void BattleHud::show_dmg_red_panel(bool shown) { parts_->dmg_red_panel.set_activ
 
 void BattleHud::set_survival(int score, int power, int crowd) {
   if (Readout& text = parts_->survival_score_text; text.changes_to(score)) text.label->set_text(score_text(score));
-  if (Readout& text = parts_->survival_power_text; text.changes_to(power)) text.label->set_text(format("{0}%", power));
+  if (Readout& text = parts_->survival_power_text; text.changes_to(power))
+    text.label->set_text(play_.game.text(Text::percentage, power));
   if (Readout& text = parts_->survival_limit_text; text.changes_to(crowd)) {
     text.label->set_text(
         format(crowd >= kSurvivalCrowdLimit ? "<color=red>{0}</color>/{1}" : "{0}/{1}", crowd, kSurvivalCrowdLimit));

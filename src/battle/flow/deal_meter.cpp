@@ -42,7 +42,8 @@ void DealPanel::add_row(const DealItem& item) {
   skin::body(top, game_.text(TextList::chipset_name, item.chipset_id)).bold().leading().grow();
   skin::number(top, format_number(item.dmg, "N0"));
 
-  skin::gauge(details, skin::kGold, 30).set(clamp01(item.d_per * 1.5f), format("{0:0.#}%", item.d_per * 100));
+  skin::gauge(details, skin::kGold, 30)
+      .set(clamp01(item.d_per * 1.5f), game_.text(Text::percentage, format_number(item.d_per * 100, "0.#")));
 
   Box& foot = skin::row(details, 6);
   skin::image(foot, "icon_clock", 26);

@@ -16,34 +16,37 @@ struct StatRow {
 };
 
 std::string icon(int lab_stat) { return format("stat_{0}", lab_stat); }
-std::string percent(float value) { return format("{0}%", Round2nd(value)); }
-std::string share(float value) { return percent(value * 100); }
+/// `value`, a number of hundredths, as the language writes a percentage.
+std::string percent(const Context& game, float value) { return game.text(Text::percentage, Round2nd(value)); }
+/// `value`, a fraction of one, the same way.
+std::string share(const Context& game, float value) { return percent(game, value * 100); }
 
-std::vector<StatRow> stat_rows(const Player1& robot, int page) {
+std::vector<StatRow> stat_rows(const Context& game, const Player1& robot, int page) {
   switch (page) {
     case 0:
       return {{icon(STAT_ID::HP), Text::sheet_hp,
                format("{0}/{1}", Round2nd(std::max(robot.p1_data.current_hp, 0.f)), robot.max_hp)},
               {icon(STAT_ID::DEF), Text::sheet_armour, format_number(robot.def)},
-              {icon(STAT_ID::D_DEF), Text::sheet_shot_resistance, share(robot.d_def)},
-              {icon(STAT_ID::DODGE), Text::sheet_dodge, percent(robot.dodge_rate)},
-              {icon(STAT_ID::HEAL_MEDIKIT), Text::sheet_healing, share(robot.heal_buff)},
-              {icon(STAT_ID::HEAL_PER_SEC), Text::sheet_repair, format("{0:F1}/sec", robot.repair_per_sec)},
-              {icon(STAT_ID::REDUCE_STUN_TIME), Text::sheet_ailment_resist, share(robot.ailment_resist)}};
+              {icon(STAT_ID::D_DEF), Text::sheet_shot_resistance, share(game, robot.d_def)},
+              {icon(STAT_ID::DODGE), Text::sheet_dodge, percent(game, robot.dodge_rate)},
+              {icon(STAT_ID::HEAL_MEDIKIT), Text::sheet_healing, share(game, robot.heal_buff)},
+              {icon(STAT_ID::HEAL_PER_SEC), Text::sheet_repair,
+               format_number(robot.repair_per_sec, "F1") + game.text(Text::damage_per_second)},
+              {icon(STAT_ID::REDUCE_STUN_TIME), Text::sheet_ailment_resist, share(game, robot.ailment_resist)}};
     case 1:
-      return {{icon(STAT_ID::ATK), Text::sheet_damage, share(robot.atk_buff)},
-              {"chipset_36", Text::sheet_attack_speed, percent(robot.atk_speed_buff)},
-              {icon(STAT_ID::CRT_ATK), Text::sheet_critical_damage, share(robot.crt_atk)},
-              {icon(STAT_ID::CRT_RATE), Text::sheet_critical_chance, percent(robot.crt_rate)},
-              {icon(STAT_ID::HP_STOLEN), Text::sheet_life_steal, percent(robot.life_stolen_per_hit)}};
+      return {{icon(STAT_ID::ATK), Text::sheet_damage, share(game, robot.atk_buff)},
+              {"chipset_36", Text::sheet_attack_speed, percent(game, robot.atk_speed_buff)},
+              {icon(STAT_ID::CRT_ATK), Text::sheet_critical_damage, share(game, robot.crt_atk)},
+              {icon(STAT_ID::CRT_RATE), Text::sheet_critical_chance, percent(game, robot.crt_rate)},
+              {icon(STAT_ID::HP_STOLEN), Text::sheet_life_steal, percent(game, robot.life_stolen_per_hit)}};
     default:
-      return {{icon(STAT_ID::MOVE_SPEED), Text::sheet_move_speed, share(robot.get_movespeed())},
-              {icon(STAT_ID::ADD_DATACHIP), Text::sheet_salvage, share(robot.add_datachip_buff)},
-              {icon(STAT_ID::EXTRA_CHIPSET_SELECT), Text::sheet_extra_offer, percent(robot.extra_select_chipset)},
-              {icon(STAT_ID::DRONE_ATK), Text::sheet_drone_power, share(robot.drone_atk)},
-              {icon(STAT_ID::TURRET_ATK), Text::sheet_turret_power, share(robot.turret_buff_value)},
-              {icon(STAT_ID::TURRET_TIME), Text::sheet_turret_life, share(robot.turret_buff_lifetime)},
-              {icon(STAT_ID::ADD_RUBY_RATE), Text::sheet_ruby_drops, share(robot.add_ruby_buff)}};
+      return {{icon(STAT_ID::MOVE_SPEED), Text::sheet_move_speed, share(game, robot.get_movespeed())},
+              {icon(STAT_ID::ADD_DATACHIP), Text::sheet_salvage, share(game, robot.add_datachip_buff)},
+              {icon(STAT_ID::EXTRA_CHIPSET_SELECT), Text::sheet_extra_offer, percent(game, robot.extra_select_chipset)},
+              {icon(STAT_ID::DRONE_ATK), Text::sheet_drone_power, share(game, robot.drone_atk)},
+              {icon(STAT_ID::TURRET_ATK), Text::sheet_turret_power, share(game, robot.turret_buff_value)},
+              {icon(STAT_ID::TURRET_TIME), Text::sheet_turret_life, share(game, robot.turret_buff_lifetime)},
+              {icon(STAT_ID::ADD_RUBY_RATE), Text::sheet_ruby_drops, share(game, robot.add_ruby_buff)}};
   }
 }
 
@@ -66,7 +69,8 @@ void RobotSheet::refresh() {
   const int level = play_.getLevel();
   const float progress = level >= kBaseLevelCap ? 1 : level_progress(play_.game.rules(), play_.run_record());
   portrait_->set_sprite("robot_thumb_", play_.game.save().dazevez_version);
-  level_->set_text(format("<color=#efac28>LV.{0:D2}</color> ({1:F2}%)", level, progress * 100));
+  level_->set_text(format("<color=#efac28>LV.{0:D2}</color> ({1})", level,
+                          play_.game.text(Text::percentage, format_number(progress * 100, "F2"))));
   progress_.set(progress);
   player_stat_tab_event(0);
 }
@@ -75,7 +79,7 @@ void RobotSheet::player_stat_tab_event(int m_target) {
   if (!play_._player1) return;
   stat_tab_imgs.select(m_target);
   rows_->clear();
-  for (const StatRow& stat : stat_rows(*play_._player1, m_target)) {
+  for (const StatRow& stat : stat_rows(play_.game, *play_._player1, m_target)) {
     Box& line = skin::row(*rows_, 14);
     skin::image(line, stat.icon, 46);
     skin::body(line, stat.name).leading().grow();
