@@ -11,7 +11,7 @@ class TalvornManager;
 
 /// The widths of the chapter page's shortcuts: those of its corners, its side modes and its top row. Captions are
 /// as wide as their shortcut and take up to two lines of any script at full size.
-inline constexpr float kCornerBannerWidth = 104, kModeBannerWidth = 112, kTopBannerWidth = 136;
+inline constexpr float kCornerBannerWidth = 104, kModeBannerWidth = 112, kTopBannerWidth = 132;
 
 /// A picture over a caption, as high as all the chapter page's shortcuts.
 Button& banner_button(Widget& parent, std::string name, std::string_view sprite, const Caption& caption,

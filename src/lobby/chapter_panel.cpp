@@ -47,7 +47,7 @@ struct ChapterPanel::View {
 ChapterPanel::ChapterPanel(Node& node, TalvornManager& lobby)
     : Component(node), lobby_(lobby), game_(lobby.game), view_(std::make_unique<View>()) {
   Box& page = skin::column(lobby.main_panel_trs(Tab::kChapters), 0).fill().pad(kPagePad, 10, kPagePad, 14);
-  Box& shortcuts = skin::row(page, 4).gravity(kLeft);
+  Box& shortcuts = skin::row(page, 8).gravity(kLeft);
   skin::spacer(page);
   build_heading(page);
   skin::spacer(page, 18);
