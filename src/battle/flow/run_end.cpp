@@ -183,8 +183,12 @@ void RunEnd::gameover_event() {
 void RunEnd::revive_event() {
   if (play_.phase != RunPhase::revive_offer) return;
   hide_gameover_revive();
-  game_.save().player1_data.revive_flag = true;
-  game_.save().player1_data.die_flag = false;
+  Player1Data& fall = game_.save().player1_data;
+  fall.revive_flag = true;
+  fall.die_flag = false;
+  // The record of the fall holds all that the run had brought in by then, so it is no checkpoint: taken up at the wave
+  // that it was loaded from, the run would pay again for every wave since. The next checkpoint makes it one.
+  fall.current_wave = 0;
   game_.data.savePlayerData();
   play_.initPlay(true, true);
 }
