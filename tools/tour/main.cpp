@@ -18,6 +18,9 @@ constexpr float kGlance = 0.7f;
 constexpr size_t kLongestRoute = 4;
 /// The longest that starting up may keep the title screen over the game.
 constexpr float kLongestStart = 20;
+/// The tour finds about a hundred screens in every language and size; far fewer means it no longer reaches the game,
+/// and its verdict on clipping would say nothing.
+constexpr size_t kFewestScreens = 90;
 
 using Route = std::vector<std::string>;
 
@@ -85,7 +88,8 @@ class Tour {
   int report() const {
     for (const std::string& text : clipped_) fmt::print("Clipped: {}\n", text);
     fmt::print("{} screens, {} clipped texts\n", seen_.size(), clipped_.size());
-    return clipped_.empty() ? 0 : 1;
+    if (seen_.size() < kFewestScreens) fmt::print("Fault: fewer than {} screens were reached\n", kFewestScreens);
+    return clipped_.empty() && seen_.size() >= kFewestScreens ? 0 : 1;
   }
 
  private:
