@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cmath>
-
 #include "engine/core/math.h"
 
 namespace dz::skin {
@@ -26,19 +24,6 @@ inline constexpr int kTopGrade = 4;
 constexpr Color grade_color(int grade) {
   constexpr Color kGrades[] = {Color::rgb(0xb8c0d0), kGood, kBlue, kViolet, kGold};
   return kGrades[std::clamp(grade, 0, kTopGrade)];
-}
-
-/// How far apart two opaque colours are to the eye, from 1 (the same) to 21 (black on white). Text needs 4.5 against
-/// what lies right behind its letters; docs/interface.md says what that is.
-inline float contrast(Color one, Color other) {
-  const auto luminance = [](Color color) {
-    const auto linear = [](float channel) {
-      return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
-    };
-    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
-  };
-  const float a = luminance(one), b = luminance(other);
-  return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f);
 }
 
 }  // namespace dz::skin

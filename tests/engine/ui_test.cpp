@@ -104,6 +104,21 @@ TEST_F(UiTest, LongTextsMakeRoomAndListsGiveWayFirst) {
   EXPECT_THAT(inspect::clipped(ui_), IsEmpty());
 }
 
+TEST_F(UiTest, FadedTextAndOutlinedTextInADarkFaceAreFaint) {
+  Box& column = ui_.add<Box>().as_column();
+  Label& faded = column.add<Label>("faded");
+  column.add<Label>("dark on its rim", TextStyle{.color = Color::rgb(0x3a3f52), .outline = 3});
+  column.add<Label>("<color=#202040>dark</color> word", TextStyle{.outline = 3});
+  column.add<Label>("light on its rim", TextStyle{.outline = 3});
+  column.add<Label>("plain and dark", TextStyle{.color = Color::rgb(0x3a3f52)});
+  column.node().tint.a = 0.5f;
+  EXPECT_EQ(inspect::faint(ui_).size(), 5u);
+
+  column.node().tint.a = 1;
+  faded.set_alpha(0.5f);
+  EXPECT_THAT(inspect::faint(ui_), ElementsAre("faded", "dark on its rim", "dark word"));
+}
+
 TEST_F(UiTest, OnlyAnUncoveredEnabledButtonTakesATap) {
   Button& play = button(ui_, "play");
   Box& cover = ui_.add<Box>().blocks().bleed().panel("cover");

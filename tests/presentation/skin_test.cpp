@@ -13,20 +13,20 @@ namespace dz {
 namespace {
 
 TEST(Palette, EachTextColourReadsOnWhatCarriesIt) {
-  EXPECT_NEAR(skin::contrast(kBlack, kWhite), 21, 0.01f);
-  EXPECT_EQ(skin::contrast(skin::kGold, skin::kGold), 1);
+  EXPECT_NEAR(contrast(kBlack, kWhite), 21, 0.01f);
+  EXPECT_EQ(contrast(skin::kGold, skin::kGold), 1);
 
   // An outlined face is carried by its ink rim; a plain text by a dark plate; a tag's ink by its colour.
   const Color kPlates[] = {skin::kPanel, skin::kRaised, skin::kInk};
   for (int grade = 0; grade <= skin::kTopGrade; ++grade) {
     const Color face = skin::grade_color(grade);
-    EXPECT_GE(skin::contrast(face, skin::kInk), 4.5f) << grade;
+    EXPECT_GE(contrast(face, skin::kInk), 4.5f) << grade;
   }
   for (const Color face : {skin::kText, skin::kQuiet, skin::kGold, skin::kGood, skin::kAccent, skin::kDanger,
                            skin::kBlue, skin::kViolet}) {
-    EXPECT_GE(skin::contrast(face, skin::kInk), 4.5f);
+    EXPECT_GE(contrast(face, skin::kInk), 4.5f);
     if (face == skin::kDanger || face == skin::kViolet) continue;
-    for (const Color plate : kPlates) EXPECT_GE(skin::contrast(face, plate), 4.5f);
+    for (const Color plate : kPlates) EXPECT_GE(contrast(face, plate), 4.5f);
   }
 }
 

@@ -115,6 +115,7 @@ bool Driver::wait_until(const std::function<bool()>& done, float seconds) {
 std::vector<std::string> Driver::controls() { return inspect::controls(game_->ui()); }
 std::vector<std::string> Driver::texts() { return inspect::texts(game_->ui()); }
 std::vector<std::string> Driver::clipped() { return inspect::clipped(game_->ui()); }
+std::vector<std::string> Driver::faint() { return inspect::faint(game_->ui()); }
 std::vector<std::string> Driver::panels() { return inspect::panels(game_->ui()); }
 bool Driver::can_tap(std::string_view control) { return contains(controls(), control); }
 bool Driver::shows(std::string_view panel) { return contains(panels(), panel); }

@@ -46,7 +46,7 @@ class Tour {
         if (!driver_.can_tap(control)) continue;
         visit(control);
         if (driver_.device().quit_requested()) follow(progress, route);
-        if (!look(control) || route.size() + 1 == kLongestRoute) continue;
+        if (!look(control, true) || route.size() + 1 == kLongestRoute) continue;
         routes.push_back(route);
         routes.back().push_back(control);
       }
@@ -87,9 +87,10 @@ class Tour {
 
   int report() const {
     for (const std::string& text : clipped_) fmt::print("Clipped: {}\n", text);
-    fmt::print("{} screens, {} clipped texts\n", seen_.size(), clipped_.size());
+    for (const std::string& text : faint_) fmt::print("Faint: {}\n", text);
+    fmt::print("{} screens, {} clipped texts, {} faint\n", seen_.size(), clipped_.size(), faint_.size());
     if (seen_.size() < kFewestScreens) fmt::print("Fault: fewer than {} screens were reached\n", kFewestScreens);
-    return clipped_.empty() && seen_.size() >= kFewestScreens ? 0 : 1;
+    return clipped_.empty() && faint_.empty() && seen_.size() >= kFewestScreens ? 0 : 1;
   }
 
  private:
@@ -120,12 +121,25 @@ class Tour {
     return Json(parts).dump();
   }
 
-  /// Returns whether the screen is new.
-  bool look(const std::string& name) {
+  /// Returns whether the screen is new. Only a screen that has `settled` is done fading in.
+  bool look(const std::string& name, bool settled = false) {
     for (std::string& text : driver_.clipped()) clipped_.insert(std::move(text));
+    if (settled) faint_.merge(lasting_faint());
     if (!seen_.insert(screen()).second) return false;
     picture(name);
     return true;
+  }
+
+  /// What is still faint a while later, and so is not merely fading in.
+  std::set<std::string> lasting_faint() {
+    std::vector<std::string> first = driver_.faint();
+    if (first.empty()) return {};
+    driver_.wait(kGlance * 2);
+    std::set<std::string> lasting;
+    for (std::string& text : driver_.faint()) {
+      if (std::ranges::count(first, text) > 0) lasting.insert(std::move(text));
+    }
+    return lasting;
   }
 
   void picture(const std::string& name) {
@@ -138,6 +152,7 @@ class Tour {
   std::set<std::string> tried_;
   std::set<std::string> seen_;
   std::set<std::string> clipped_;
+  std::set<std::string> faint_;
   int pictures_ = 0;
 };
 

@@ -124,6 +124,19 @@ constexpr Color mix(Color from, Color to, float share) {
   return {mix(from.r, to.r, share), mix(from.g, to.g, share), mix(from.b, to.b, share), mix(from.a, to.a, share)};
 }
 
+/// How far apart two opaque colours are to the eye, from 1 (the same) to 21 (black on white). Text needs 4.5 against
+/// what lies right behind its letters.
+inline float contrast(Color one, Color other) {
+  const auto luminance = [](Color color) {
+    const auto linear = [](float channel) {
+      return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+  };
+  const float a = luminance(one), b = luminance(other);
+  return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f);
+}
+
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kBlack{0, 0, 0, 1};
 inline constexpr Color kRed{1, 0, 0, 1};

@@ -5,7 +5,6 @@
 namespace dz {
 namespace {
 
-constexpr Color kOutlineColor = Color::rgb(0x10121f);
 constexpr float kSmallestSize = 14;
 constexpr float kSmallestScale = 0.5f;
 constexpr float kShrinkStep = 0.05f;
@@ -199,7 +198,7 @@ void TextBlock::draw_coat(Canvas& canvas, const Transform& to_screen, Color tint
   // Unless it is being turned or scaled, baselines lie on whole pixels.
   const bool upright = to_screen.x.y == 0 && std::abs(to_screen.y.y - pixel_scale) < 0.001f;
   // The rim shows through a fading face, so it fades faster.
-  const Color rim_color = kOutlineColor.with_alpha(tint.a * tint.a * style_.color.a);
+  const Color rim_color = kRimColor.with_alpha(tint.a * tint.a * style_.color.a);
   float top = height_ * scale_ / 2;
   for (const Line& line : lines_) {
     const float spare = box_->x - line.width * scale_;

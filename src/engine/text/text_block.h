@@ -31,6 +31,8 @@ class TextBlock {
     bool right_to_left = false;
   };
   enum class Coat { both, outline, face };
+  /// The colour of the rim of an outlined text.
+  static constexpr Color kRimColor = Color::rgb(0x10121f);
   static constexpr float kUnbounded = 1e6f;
 
   explicit TextBlock(Fonts& fonts, const TextStyle& style = {}) : fonts_(fonts), style_(style) {}

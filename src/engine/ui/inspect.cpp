@@ -103,6 +103,26 @@ std::vector<std::string> clipped(Ui& ui) {
   return found;
 }
 
+std::vector<std::string> faint(Ui& ui) {
+  std::vector<std::string> found;
+  for (const Label* label : shown<Label>(ui)) {
+    if (label->text().empty()) continue;
+    Color tint = kWhite;
+    for (const Widget* widget = label; widget && widget != &ui; widget = widget->parent()) {
+      tint = tint * widget->node().tint;
+    }
+    const TextStyle& style = label->block().style();
+    bool faint = tint.a < 0.99f;
+    if (style.outline >= kCarryingRim) {
+      for (const StyledChar& letter : parse_markup(label->text())) {
+        faint |= contrast(letter.color.value_or(style.color) * tint, TextBlock::kRimColor) < kLegibleContrast;
+      }
+    }
+    if (faint) found.push_back(strip_tags(label->text()));
+  }
+  return found;
+}
+
 std::vector<std::string> panels(Ui& ui) {
   std::vector<std::string> names;
   for (const Widget* widget : shown<Widget>(ui, true)) {

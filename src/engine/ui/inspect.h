@@ -18,8 +18,14 @@ std::optional<Vec2> reach(Ui& ui, std::string_view control);
 std::vector<std::string> texts(Ui& ui);
 /// The smallest text that a player is asked to read, in design pixels.
 inline constexpr float kLegibleSize = 20;
+/// The least contrast between a text and what lies right behind its letters.
+inline constexpr float kLegibleContrast = 4.5f;
 /// Those that overflow their box even when shrunk, cut a word, lack a glyph, or are drawn smaller than legible.
 std::vector<std::string> clipped(Ui& ui);
+/// The thinnest rim that carries an outlined text on its own, whatever lies behind it.
+inline constexpr float kCarryingRim = 2.5f;
+/// Those that are drawn faded, or outlined in a colour that its rim does not carry.
+std::vector<std::string> faint(Ui& ui);
 /// The names of the active widgets that are marked as panels.
 std::vector<std::string> panels(Ui& ui);
 

@@ -41,7 +41,8 @@ bool ItemSlot::refresh_icon_group(const DataManager& data, Item item, int cnt) c
   copies.root->set_active(!empty);
   if (empty) {
     tile.set_empty();
-    tile.root->set_alpha(1);
+    tile.frame->set_alpha(1);
+    tile.icon->set_alpha(1);
     ready_marker->hide();
     return false;
   }
@@ -50,7 +51,10 @@ bool ItemSlot::refresh_icon_group(const DataManager& data, Item item, int cnt) c
   const SavedItem saved = get_saved(data.myPlayerData, item);
   const bool pet = item.kind == ItemKind::pet;
   show_item(tile, data, item);
-  tile.root->set_alpha(saved.grade >= 0 ? 1 : pet ? kUnownedPetAlpha : kUnownedChipsetAlpha);
+  // One not owned is a ghost of itself, though its words stay readable.
+  const float presence = saved.grade >= 0 ? 1 : pet ? kUnownedPetAlpha : kUnownedChipsetAlpha;
+  tile.frame->set_alpha(presence);
+  tile.icon->set_alpha(presence);
   tile.note->set_text(format("LV.{0:D2}", saved.plus + 1));
 
   const std::optional<UpgradeCost> cost = upgrade_cost(rules, data.myPlayerData, item);
