@@ -17,6 +17,17 @@ class StoryTest : public GameTest {
     ASSERT_TRUE(offers("get_result_reward2x", 20));
     driver.tap("get_result_reward2x");
   }
+  /// Starts the tutorial from the lobby and reads its lines until its fight begins.
+  void start_tutorial_fight() {
+    save().tut_state = 0;
+    lobby().show_main_panel(LobbyReturn::plain);
+    start_run();
+    ASSERT_TRUE(offers("OnClick", 20));
+    for (int turn = 0; turn < 20 && !battle().play_flag; ++turn) {
+      autoplay(driver, 3);
+      if (driver.can_tap("OnClick")) driver.tap("OnClick");
+    }
+  }
 };
 
 TEST_F(StoryTest, TheEndingPlaysAtTheFirstClearOfTheFiftiethChapterAndAgainFromTheSettings) {
@@ -44,14 +55,7 @@ TEST_F(StoryTest, TheEndingPlaysAtTheFirstClearOfTheFiftiethChapterAndAgainFromT
 }
 
 TEST_F(StoryTest, TheTutorialsMonsterReachesARobotThatStandsStill) {
-  save().tut_state = 0;
-  lobby().show_main_panel(LobbyReturn::plain);
-  start_run();
-  ASSERT_TRUE(offers("OnClick", 20));
-  for (int turn = 0; turn < 20 && !battle().play_flag; ++turn) {
-    autoplay(driver, 3);
-    if (driver.can_tap("OnClick")) driver.tap("OnClick");
-  }
+  start_tutorial_fight();
   ASSERT_TRUE(driver.wait_until([&] { return !battle().spawner().spawned_enemy.empty(); }, 5));
   const float full = battle()._player1->p1_data.current_hp;
   driver.wait(5);
@@ -62,15 +66,8 @@ TEST_F(StoryTest, TheTutorialsMonsterReachesARobotThatStandsStill) {
 
 TEST_F(StoryTest, DyingInTheTutorialLeadsBackIntoItOrToTheLobby) {
   win_and_claim();  // An earlier run must leave no stage behind.
-  save().tut_state = 0;
   save().current_chapter = 0;
-  lobby().show_main_panel(LobbyReturn::plain);
-  start_run();
-  ASSERT_TRUE(offers("OnClick", 20));
-  for (int turn = 0; turn < 20 && !battle().play_flag; ++turn) {
-    autoplay(driver, 3);
-    if (driver.can_tap("OnClick")) driver.tap("OnClick");
-  }
+  start_tutorial_fight();
   ASSERT_TRUE(battle().play_flag);
   EXPECT_TRUE(battle().current_chapter_i->waves.empty());
 
