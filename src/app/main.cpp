@@ -4,8 +4,7 @@
 #include <thread>
 
 #include "app/game.h"
-#include "data/language.h"
-#include "data/record_json.h"
+#include "app/refusal.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -13,7 +12,6 @@
 #include "engine/ui/ui.h"
 #include "platform/platform.h"
 #include "platform/sdl_device.h"
-#include "texts/system.h"
 
 namespace dz {
 namespace {
@@ -46,18 +44,14 @@ void run(Game& game, Display& display, Device& device) {
   }
 }
 
-/// Says why the game cannot start, in the language that a first start would choose.
-void explain(SdlDevice& device, const std::string& assets, TextId text) {
-  const std::string code(language_of_locale(device.system_language()));
-  device.show_message("Dazevez", read_asset<UILanguageData>(assets + "/lang/" + code + ".json").at(text));
-}
-
 std::unique_ptr<Platform> open_platform(const Settings& settings, const std::string& data_dir, SdlDevice& device,
                                         const std::string& assets) {
   try {
     return std::make_unique<Platform>(settings, data_dir.empty() ? default_data_dir() : data_dir, device);
-  } catch (const FolderTaken&) {
-    explain(device, assets, Text::already_running);
+  } catch (const std::exception& error) {
+    if (const auto message = refusal_message(error, assets, device.system_language())) {
+      device.show_message("Dazevez", *message);
+    }
     throw;
   }
 }

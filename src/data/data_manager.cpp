@@ -127,6 +127,7 @@ void DataManager::LoadLanguageData() {
   std::string& code = myPlayerData.language_code;
   if (code.empty()) code = language_of_locale(device_.system_language());
   uILanguageData = lan_so[std::ranges::find(kLanguageCodes, known_language(code)) - kLanguageCodes].uILanguageData;
+  store_.set_language(known_language(code));
   language_loaded_ = true;
   for (const FixedLabel& label : labels_) label.fill(text(label.id));
 }

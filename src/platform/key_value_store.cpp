@@ -13,20 +13,50 @@
 
 namespace dz {
 
+namespace {
+
+/// Why files cannot be made or changed in a folder, though it exists or could.
+bool refuses_writes(int error) { return error == EACCES || error == EROFS || error == EPERM; }
+
+/// What the copy that holds the lock has written in it, so that one kept out can speak the same language.
+std::string read_language(int descriptor) {
+  char code[16] = {};
+  const ssize_t length = pread(descriptor, code, sizeof code - 1, 0);
+  return length > 0 ? std::string(code, static_cast<size_t>(length)) : std::string();
+}
+
+}  // namespace
+
 FolderLock::FolderLock(const std::string& folder) {
   if (folder.empty()) return;
-  std::error_code ignored;  // Opening the lock file tells what is wrong.
-  std::filesystem::create_directories(folder, ignored);
-  descriptor_ = open((folder + "/lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+  std::error_code made;
+  std::filesystem::create_directories(folder, made);
+  if (made && refuses_writes(made.value())) throw FolderReadOnly(folder);
+  // A read-only disk refuses even root, which may otherwise write anywhere.
+  if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0 && refuses_writes(errno)) {
+    throw FolderReadOnly(folder);
+  }
+  const std::string path = folder + "/lock";
+  descriptor_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  // A lock file that another user made still locks.
+  if (descriptor_ < 0 && errno == EACCES) descriptor_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (descriptor_ < 0) throw std::runtime_error("Cannot use the data folder " + folder + ": " + std::strerror(errno));
   if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
+    std::string language = read_language(descriptor_);
     close(descriptor_);
-    throw FolderTaken("Dazevez is already running with the data in " + folder + ". Close that copy first.");
+    throw FolderTaken("Dazevez is already running with the data in " + folder + ". Close that copy first.",
+                      std::move(language));
   }
 }
 
 FolderLock::~FolderLock() {
   if (descriptor_ >= 0) close(descriptor_);
+}
+
+void FolderLock::set_language(std::string_view code) {
+  // A courtesy to the other copy: the game goes on without it.
+  if (descriptor_ < 0 || ftruncate(descriptor_, 0) != 0) return;
+  if (pwrite(descriptor_, code.data(), code.size(), 0) < 0) log_warning("Cannot note the language in the lock");
 }
 
 KeyValueStore::KeyValueStore(const std::string& data_dir)

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/text_table.h"
@@ -12,17 +13,23 @@ namespace dz {
 
 /// Another copy of the game is using the data folder.
 struct FolderTaken : std::runtime_error {
-  using std::runtime_error::runtime_error;
+  FolderTaken(const std::string& message, std::string language)
+      : std::runtime_error(message), language(std::move(language)) {}
+  /// What that copy said its player's language is; empty if it did not.
+  std::string language;
 };
 
 /// Keeps other copies of the game out of a data folder for as long as it lives.
 class FolderLock {
  public:
-  /// Creates the folder if need be. Throws `FolderTaken` when another copy holds it, and `std::runtime_error` when it
-  /// cannot be used.
+  /// Creates the folder if need be. Throws `FolderTaken` when another copy holds it, `FolderReadOnly` when it cannot
+  /// be written, and `std::runtime_error` when it cannot be used.
   explicit FolderLock(const std::string& folder);
   FolderLock(const FolderLock&) = delete;
   ~FolderLock();
+
+  /// Tells a copy that is kept out which language to explain itself in.
+  void set_language(std::string_view code);
 
  private:
   int descriptor_ = -1;
@@ -43,6 +50,8 @@ class KeyValueStore {
   bool save(const std::string& key, const std::string& text);
   /// Also forgets the key's previous text.
   bool remove(const std::string& key);
+  /// The language of the player, for another copy of the game that this one keeps out of the folder.
+  void set_language(std::string_view code) { lock_.set_language(code); }
 
  private:
   /// An unreadable text that must be moved before anything may be written over it.

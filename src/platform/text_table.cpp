@@ -1,7 +1,10 @@
 #include "platform/text_table.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <filesystem>
 #include <stdexcept>
@@ -10,6 +13,12 @@
 
 namespace dz {
 namespace {
+
+/// A file that this process may read but not change.
+bool is_read_only(const std::string& path) {
+  return faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) == 0 &&
+         faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EROFS);
+}
 
 /// Something is there, but it is not a file that we may read.
 bool is_closed_to_us(const std::string& path) {
@@ -33,6 +42,8 @@ void TextTable::Closer::operator()(sqlite3* database) const { sqlite3_close(data
 
 TextTable::TextTable(const std::string& folder, const std::string& file)
     : path_(folder.empty() ? ":memory:" : (std::filesystem::absolute(folder) / file).string()) {
+  // Opened, it would be read but never written, and every save would fail.
+  if (!folder.empty() && is_read_only(path_)) throw FolderReadOnly(folder);
   int status = open();
   if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR ||
       (status == SQLITE_CANTOPEN && is_closed_to_us(path_))) {
