@@ -90,6 +90,12 @@ void Prompts::build_quit() {
 
 void Prompts::show_quit_panel() { show_on_top(*quit_panel_.root); }
 
+bool Prompts::close_quit_panel() {
+  if (!quit_panel_.active()) return false;
+  hide_quit_panel();
+  return true;
+}
+
 void Prompts::build_more_strong() {
   static constexpr struct {
     const char* icon;
@@ -135,6 +141,8 @@ bool Prompts::begin_novice_quests() {
 
 void Prompts::novice_first_guide_btn_event() {
   novice_guide_panel_->hide();
+  // Once read, the guide stays read, even if the game is killed before anything else saves.
+  game_.data.savePlayerData();
   lobby_.novice_quest().novice_link();
   game_.play(Clip::ui_click);
 }

@@ -17,8 +17,8 @@ class Prompts {
   void show_install_latest_version_popup();
   void show_quit_panel();
   void hide_quit_panel() { quit_panel_.hide(); }
-  /// The Back key, when nothing else is open.
-  void toggle_quit_panel() { quit_panel_.active() ? hide_quit_panel() : show_quit_panel(); }
+  /// Whether the question was shown.
+  bool close_quit_panel();
   void show_dazevez_more_strong_panel();
 
   /// Starts the beginner quests and shows their guide; true only the first time for a record.

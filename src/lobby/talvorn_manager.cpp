@@ -115,6 +115,8 @@ Routine TalvornManager::UpdateCo() {
 
 void TalvornManager::update(float /*dt*/) {
   if (!scene().input().pressed(Key::back)) return;
+  // Asked in the lobby, the question may stay over a battle that has begun beneath it, as the opening's does.
+  if (prompts().close_quit_panel()) return;
   if (battle().play_flag || battle().playPanel().active()) {
     battle().press_back([this] { return equipment().close_detail(); });
   } else {
@@ -126,7 +128,7 @@ void TalvornManager::press_back_in_lobby() {
   const bool closed = settings().close_language_panel() || rewards().hide_reward_panel() || shop().close_gacha() ||
                       equipment().close_detail() || equipment().close_extraction_result() ||
                       energy().hide_charge_battery_panel() || announcements().close();
-  if (!closed) prompts().toggle_quit_panel();
+  if (!closed) prompts().show_quit_panel();
 }
 
 void TalvornManager::on_application_pause(bool paused) {
