@@ -18,6 +18,18 @@ def marks(text):
     return sorted(re.findall(r"\{\d[^}]*\}|</?(?:color|size|b)\b[^>]*>", text))
 
 
+# French sets a narrow no-break space before these marks and inside guillemets, so that none of them starts a line.
+FRENCH_SPACING = re.compile(r"(?<![\u202f!?])[!?;»]|[ \u00a0][:%]|«(?!\u202f)")
+
+
+def check_spacing(code, lines, faults):
+    if code != "fr":
+        return
+    for line in lines.values():
+        if FRENCH_SPACING.search(re.sub("<.*?>", "", line.text)):
+            faults.append(f"{line.place}: wants a narrow no-break space (U+202F) before ! ? : ; % » and after «")
+
+
 def check_language(code, english, faults):
     lines = texts.read_language(ROOT / "content/lang" / code, faults)
     for key, original in english.items():
@@ -29,6 +41,7 @@ def check_language(code, english, faults):
         elif line.text == original.text and len(re.findall(r"\b[a-z]{2,}\b", re.sub("<.*?>", "", line.text))) > LONGEST_SHARED_WORDS:
             faults.append(f"{line.place}: is still in English")
     faults += [f"{line.place}: English has no such line" for key, line in lines.items() if key not in english]
+    check_spacing(code, lines, faults)
 
 
 def main(codes):
