@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "drive/driver.h"
 #include "engine/core/files.h"
 #include "platform/key_value_store.h"
+#include "support/temp_dir.h"
 
 namespace dz {
 namespace {
@@ -25,6 +27,23 @@ TEST(Refusal, ASecondCopySpeaksTheLanguageOfTheFirst) {
                 testing::Optional(HasSubstr(test.words)))
         << test.first << " on " << test.system;
   }
+}
+
+TEST(Refusal, ASecondCopyHearsTheLanguageThatTheGameIsShowing) {
+  TempDir dir;
+  Driver game({.data_dir = dir.path, .save = R"({"tut_state":1,"current_novice_quest":0,"language_code":"de"})"});
+  const auto second_copy_is_told = [&] {
+    try {
+      KeyValueStore second(dir.path);
+    } catch (const std::exception& error) {
+      return refusal_message(error, find_assets(), "en_US").value_or("");
+    }
+    return std::string("nothing");
+  };
+  EXPECT_THAT(second_copy_is_told(), HasSubstr("läuft schon"));
+  game.save().language_code = "ko";
+  game.context().data.LoadLanguageData();
+  EXPECT_THAT(second_copy_is_told(), HasSubstr("이미 실행 중"));
 }
 
 TEST(Refusal, AFolderThatCannotBeWrittenIsNamed) {
