@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/app_version.h"
+#include "data/holdings.h"
 #include "data/record_json.h"
 #include "data/safe_records.h"
 #include "engine/core/files.h"
@@ -42,6 +43,7 @@ void DataManager::loadPlayerData() {
   });
   if (record) make_safe(*record, data_so);
   myPlayerData = record.value_or(PlayerData{});
+  loaded_ = myPlayerData;
 }
 
 std::optional<PlayerData> DataManager::read_newer_record(const std::string& text, std::string_view source) const {
@@ -109,7 +111,16 @@ void DataManager::ChangeLocalData() {
   // it reads otherwise.
   serverPlayerText ? note_write(store_.save(kSaveKey, *std::exchange(serverPlayerText, {}))) : savePlayerData();
   make_safe(myPlayerData, data_so);
+  loaded_ = myPlayerData;
   hooks.adopted_server_data();
+}
+
+bool DataManager::holds_nothing_new(const std::string& copy) const {
+  std::optional<PlayerData> record = try_from_json_text<PlayerData>(copy, "the cloud save");
+  // A newer version's copy may hold what this one cannot see.
+  if (!record || is_newer_version(record->app_version, device_.app_version())) return false;
+  make_safe(*record, data_so);
+  return hold_the_same(*record, myPlayerData) || hold_the_same(*record, loaded_);
 }
 
 void DataManager::erase_player() {

@@ -70,6 +70,10 @@ class DataManager {
   bool SetServerData(const std::optional<std::string>& server_json_data);
   /// Adopts `serverPlayerData` and saves it.
   void ChangeLocalData();
+  /// Whether a cloud copy holds nothing that the player would lose to this device's record: it holds what the live
+  /// record holds, or what the record held when this launch loaded it (`hold_the_same`). Such a copy is this device's
+  /// own, written before the device kept what it had seen of the cloud, or a copy that another device left unchanged.
+  bool holds_nothing_new(const std::string& copy) const;
   /// Removes the stored record and its previous save, and starts a new record.
   void erase_player();
   /// Signs out, erases the player and quits.
@@ -143,6 +147,8 @@ class DataManager {
   std::vector<FixedLabel> labels_;
   /// Built on first use.
   mutable RankingData local_ranking_data;
+  /// The record as loaded or adopted, made safe.
+  PlayerData loaded_;
   bool language_loaded_ = false;
   bool told_of_failed_save_ = false;
 };

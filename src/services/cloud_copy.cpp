@@ -75,7 +75,7 @@ void CloudCopy::write(const std::string& user_id, const std::string& json) {
   if (!busy_) send_next();
 }
 
-void CloudCopy::send_next() {
+void CloudCopy::send_next(bool again) {
   if (!next_ || held_) return;
   const Write write = *std::exchange(next_, std::nullopt);
   // A save made under a sign-in that has ended is not made under the next one, nor before its choice.
@@ -89,10 +89,16 @@ void CloudCopy::send_next() {
   };
   busy_ = true;
   platform_.database->replace("users/" + write.user_id, write.json, unchanged,
-                              [this, user_id = write.user_id, mine](const Node& node) {
+                              [this, write, mine, again](const Node& node) {
+                                const std::string& user_id = write.user_id;
                                 busy_ = false;
                                 // An account that has been signed out meanwhile is another device's matter now.
                                 if (!is_current(user_id)) return send_next();
+                                // Between the check and the write, one of this device's own writes landed late.
+                                if (node.error == Database::kChanged && !again && is_own(node.value)) {
+                                  if (!next_) next_ = write;
+                                  return send_next(true);
+                                }
                                 if (node.error == Database::kChanged) {
                                   log_warning("The cloud copy has changed since this device saw it");
                                   next_.reset();
@@ -100,12 +106,18 @@ void CloudCopy::send_next() {
                                   return on_changed(node.value);
                                 }
                                 if (node.ok()) {
-                                  settle(user_id, {mine, stamp_of(node.value)});
+                                  // Earlier writes whose answers did not come may still land, and are still ours.
+                                  remember(mine);
+                                  remember(stamp_of(node.value));
                                 } else {
                                   log_warning("Cloud write failed: " + node.error);
                                 }
                                 send_next();
                               });
+}
+
+bool CloudCopy::is_own(const std::optional<std::string>& copy) const {
+  return std::ranges::count(seen_.stamps, stamp_of(copy)) > 0;
 }
 
 void CloudCopy::settle(const std::string& user_id, std::vector<std::string> stamps) {

@@ -45,7 +45,10 @@ class CloudCopy {
 
   /// Signed in, and settled which save the account keeps.
   bool is_current(const std::string& user_id) const;
-  void send_next();
+  /// `again` for a write sent once more after one of this device's own copies got in its way.
+  void send_next(bool again = false);
+  /// Whether the copy is one that this device has seen or written.
+  bool is_own(const std::optional<std::string>& copy) const;
   void settle(const std::string& user_id, std::vector<std::string> stamps);
   void remember(const std::string& stamp);
   void keep();

@@ -33,6 +33,7 @@ RealtimeDatabase::RealtimeDatabase(Platform& platform, DataManager& data, Events
     : platform_(platform), data_(data), events_(events), cloud_(platform) {
   // The copy goes to the same choice as at sign-in; one that cannot be read ends as a failed read does.
   cloud_.on_changed = [this](const std::optional<std::string>& copy) {
+    if (copy && data_.holds_nothing_new(*copy)) return keep_over(*copy);
     if (!data_.SetServerData(copy)) fail_load(Text::cloud_save_unreadable);
   };
 }
@@ -60,6 +61,12 @@ void RealtimeDatabase::SaveServer(const std::string& userId, const std::string& 
     cloud_.release();
   }
   WriteUserData(userId, json);
+}
+
+void RealtimeDatabase::keep_over(const std::string& copy) {
+  log_info("The cloud copy holds nothing that this device lacks; writing over it");
+  cloud_.seen(platform_.auth->current_user()->id, copy);
+  WriteUserData(platform_.auth->current_user()->id, data_.GetPlayerDataString());
 }
 
 void RealtimeDatabase::kept_server_data() {

@@ -17,7 +17,8 @@ class Platform;
 ///
 /// After a sign-in nothing is written until it is settled which save the account keeps: by `SaveServer` for the
 /// device's, by `DataManager::ChangeLocalData` for the cloud's. The same choice settles a cloud copy that another
-/// device has written since this one last saw it, which a save point finds instead of replacing it.
+/// device has written since this one last saw it, which a save point finds instead of replacing it; a copy that holds
+/// nothing the device's record lacks is written over with no choice.
 class RealtimeDatabase {
  public:
   /// What a season field holds while its read runs, and after it has failed.
@@ -62,6 +63,8 @@ class RealtimeDatabase {
   void write(const char* branch, const std::string& user_id, const std::string& json);
   void read_into(const std::string& path, std::optional<std::string>& field);
   void fail_load(TextId why);
+  /// Takes a changed copy as seen, with no choice, and writes the device's record over it.
+  void keep_over(const std::string& copy);
 
   Platform& platform_;
   DataManager& data_;

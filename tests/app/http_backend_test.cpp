@@ -246,6 +246,29 @@ TEST_F(HttpBackendTest, ACopyWrittenBetweenTheCheckAndTheWriteIsNotReplaced) {
   EXPECT_EQ(cloud_rubies(), 70);
 }
 
+TEST_F(HttpBackendTest, AWriteOfThisDeviceThatLandsLateIsNoCopyToChooseFrom) {
+  OnlinePlayer player(backend.settings(), 1);
+  player.through_browser("google_login");
+  ASSERT_TRUE(cloud_gets(player, 1));
+  backend.inject(Fault::hanging, "PUT /db/users");
+  player.save().ruby = 2;
+  player.game().lobby().save_data_server();
+  const std::string late = player.context().data.GetPlayerDataString();
+  player.wait(3);
+  backend.inject(Fault::none);
+
+  // The write whose answer never came lands between the next one's check and its write, or after it.
+  backend.change_after_next_read(kCloudCopy, late);
+  player.save().ruby = 3;
+  player.game().lobby().save_data_server();
+  EXPECT_TRUE(cloud_gets(player, 3));
+  backend.set_node(kCloudCopy, late);
+  player.save().ruby = 4;
+  player.game().lobby().save_data_server();
+  EXPECT_TRUE(cloud_gets(player, 4));
+  EXPECT_FALSE(player.shows("server_load_confirm_panel"));
+}
+
 TEST_F(HttpBackendTest, CancelEndsASignInAtAnyStepAndWritesNothing) {
   backend.set_node(kCloudCopy, R"({"ruby":999})");
   OnlinePlayer player(backend.settings(), 5);

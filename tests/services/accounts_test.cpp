@@ -85,6 +85,41 @@ TEST_F(Accounts, ACopyThatAnotherDeviceWroteSinceGoesToTheChoice) {
   EXPECT_THAT(in_cloud(), testing::HasSubstr(R"("ruby":7,)")) << "once chosen, writes go on";
 }
 
+TEST_F(Accounts, ADeviceThatKeptNothingOfTheCloudAsksOnlyWhereTheCopiesDifferInWhatThePlayerHolds) {
+  sign_in();
+  save_with_rubies(5);
+  // As an install from before the device kept what it had seen of the cloud.
+  const auto earlier_install = [&] {
+    game->platform.store.remove("cloud-copy-seen");
+    launch();
+    game->choices = 0;
+  };
+  earlier_install();
+  save_with_rubies(6);
+  game->run();
+  EXPECT_EQ(game->choices, 0) << "the cloud holds what the device held when it started";
+  EXPECT_THAT(in_cloud(), testing::HasSubstr(R"("ruby":6,)"));
+
+  earlier_install();
+  PlayerData elsewhere = game->data.myPlayerData;
+  elsewhere.musicVol = 1;
+  elsewhere.play_cnt += 3;
+  elsewhere.saved_date2 = "2026/03/01 00:00:00";
+  put_in_cloud(to_json_text(elsewhere));
+  save_with_rubies(6);
+  game->run();
+  EXPECT_EQ(game->choices, 0) << "another device changed only settings, tallies and clocks";
+  EXPECT_EQ(from_json_text<PlayerData>(in_cloud(), "the cloud copy").musicVol, 3);
+
+  earlier_install();
+  elsewhere.chipset_plus[2] = 7;
+  put_in_cloud(to_json_text(elsewhere));
+  save_with_rubies(7);
+  game->run();
+  EXPECT_EQ(game->choices, 1) << "another device levelled a chipset up";
+  EXPECT_EQ(from_json_text<PlayerData>(in_cloud(), "the cloud copy").chipset_plus[2], 7);
+}
+
 TEST_F(Accounts, AWriteThatAnswersAfterTheAccountHasGoneOffersNoChoice) {
   for (const auto road : {&FirebaseZorvelManager::googleLogin, &FirebaseZorvelManager::appleLogin}) {
     game->platform.database->remove("users/local-google", [](const Outcome&) {});
