@@ -8,6 +8,12 @@
 #include "platform/json_records.h"
 
 namespace dz {
+namespace {
+
+/// For what later versions add to a record: ten times the size of a whole save today.
+constexpr size_t kRoomForUnknownKeys = 64 << 10;
+
+}  // namespace
 
 template <class Record>
 std::string to_json_text(const Record& record) {
@@ -16,7 +22,8 @@ std::string to_json_text(const Record& record) {
 
 template <class Record>
 Record from_json_text(std::string_view text, std::string_view source) {
-  return json::from_text<Record>(text, {.name = source});
+  size_t room = kRoomForUnknownKeys;
+  return json::from_text<Record>(text, {.name = source, .room = &room});
 }
 
 template <class Record>

@@ -12,8 +12,9 @@ namespace dz {
 template <class Record>
 std::string to_json_text(const Record& record);
 
-/// A new record overwritten by what `text` holds: missing keys keep their defaults and unknown keys are ignored.
-/// Throws `ContentError` naming `source` and the field.
+/// A new record overwritten by what `text` holds: missing keys keep their defaults, and unknown keys are kept by the
+/// records that keep them (`UnknownKeys`), as far as a room many times a real save's size lasts, and otherwise
+/// ignored. Throws `ContentError` naming `source` and the field.
 template <class Record>
 Record from_json_text(std::string_view text, std::string_view source);
 

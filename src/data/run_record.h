@@ -53,6 +53,7 @@ struct Player1Data {
   bool die_flag = false;
   bool pet_bonus = false;    ///< A pet's extra life is still there.
   bool drone_bonus = false;  ///< A drone's extra life is still there.
+  UnknownKeys unknown_keys;
 
   /// A checkpoint: it keeps its own scalars and lists, and goes on seeing this record's three per-chipset arrays.
   Player1Data Clone() const { return *this; }

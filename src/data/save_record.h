@@ -145,6 +145,8 @@ struct PlayerData {
   int play_type = PLAY_TYPE::CHAPTER;
   bool did_review = false;
   bool did_farhollow = false;  ///< The reward for looking at our other game was taken.
+  /// What a newer version wrote that this one does not read, which goes back with every save.
+  UnknownKeys unknown_keys;
 
   /// The selected loadouts.
   auto& current_chipsets() { return placed_chipsets[current_placed_chipset].chipsets; }

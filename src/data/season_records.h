@@ -25,6 +25,7 @@ struct MySeason {
   std::vector<int> target;
   std::array<bool, kSeasonTiers> get_reward_flag{};
   std::array<float, kSeasonTiers> clear_sec{};  ///< 0: not cleared.
+  UnknownKeys unknown_keys;
 
   DZ_FIELDS(season, target, get_reward_flag, clear_sec)
 };

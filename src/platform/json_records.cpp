@@ -81,6 +81,19 @@ void check_object(const Value& value, const std::vector<std::string>& keys, cons
   }
 }
 
+UnknownKeys unknown_keys(const Value& value, const std::vector<std::string>& keys, const Place& place) {
+  UnknownKeys kept;
+  if (!place.room) return kept;
+  for (const auto& [key, item] : value.get_ref<const Value::object_t&>()) {
+    if (std::ranges::find(keys, key) != keys.end()) continue;
+    std::string text = dump(item);
+    if (key.size() + text.size() > *place.room) continue;
+    *place.room -= key.size() + text.size();
+    kept.items.emplace_back(key, std::move(text));
+  }
+  return kept;
+}
+
 void read(const Value& value, int64_t& out, const Place& place) {
   const double real = value.is_number() ? value.get<double>() : NAN;
   if (real != std::trunc(real)) place.fail("expected a whole number");

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/fields.h"
+
 namespace dz::json {
 
 using Value = nlohmann::ordered_json;
@@ -33,9 +35,11 @@ struct Place {
   std::string_view name;
   size_t index = 0;
   Keys keys = Keys::any;
+  /// Bytes of JSON text that may still be kept of keys that the records read do not know. Without it none are kept.
+  size_t* room = nullptr;
 
-  Place key(std::string_view key) const { return {this, key, 0, keys}; }
-  Place element(size_t at) const { return {this, {}, at, keys}; }
+  Place key(std::string_view key) const { return {this, key, 0, keys, room}; }
+  Place element(size_t at) const { return {this, {}, at, keys, room}; }
   /// Throws a `ContentError` such as "design.json: monsters[3].hp: expected a whole number".
   [[noreturn]] void fail(std::string_view problem) const;
 };
@@ -48,6 +52,8 @@ std::string dump(const Value& value);
 /// array with holes. A hole is a null pointer.
 std::vector<const Value*> elements(const Value& value, const Place& place);
 void check_object(const Value& value, const std::vector<std::string>& keys, const Place& place);
+/// The keys of `value` that are not `keys`, as far as `place.room` lasts; a key that does not fit is left out.
+UnknownKeys unknown_keys(const Value& value, const std::vector<std::string>& keys, const Place& place);
 
 template <Record T>
 const std::vector<std::string>& keys_of() {
@@ -83,6 +89,7 @@ void read(const Value& value, T& out, const Place& place) {
     ++key;
   };
   out.visit_fields([&](auto&... fields) { (read_field(fields), ...); });
+  if constexpr (requires { out.unknown_keys; }) out.unknown_keys = unknown_keys(value, keys_of<T>(), place);
 }
 
 /// The shortest number that reads back as `value`; 0 for what JSON cannot hold.
@@ -94,6 +101,9 @@ Value write(const T& value) {
     Value object = Value::object();
     auto key = keys_of<T>().begin();
     value.visit_fields([&](const auto&... fields) { (object.emplace(*key++, write(fields)), ...); });
+    if constexpr (requires { value.unknown_keys; }) {
+      for (const auto& [name, text] : value.unknown_keys.items) object.emplace(name, Value::parse(text));
+    }
     return object;
   } else if constexpr (List<T>) {
     Value array = Value::array();

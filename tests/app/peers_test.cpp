@@ -1,5 +1,7 @@
 // Against real third-party servers, which tests/peers/run starts.
 
+#include <gmock/gmock.h>
+
 #include <cstdlib>
 
 #include "app/fake_backend.h"
@@ -77,6 +79,22 @@ TEST_F(Peers, ASaveMovesBetweenTwoDevicesWhateverTheDatabaseLeavesOut) {
   second.save().ruby = 333;
   second.game().lobby().save_data_server();
   EXPECT_TRUE(cloud_gets(second, id, 333));
+}
+
+TEST_F(Peers, WhatANewerVersionAddedToTheCopyOutlivesThisOnesWrites) {
+  settings.platform = PlatformKind::ios;  // No version gate stops the game there.
+  OnlinePlayer player(settings, 1);
+  const std::string id = signed_in(player, "newer");
+  ASSERT_TRUE(!id.empty() && cloud_gets(player, id, 1));
+  backend.set_node("users/" + id, R"({"app_version":"9.0.0","ruby":40,"zz_later":[1,2,3],"zz_box":{"b":"x"}})");
+  player.game().lobby().save_data_server();
+  ASSERT_TRUE(player.await([&] { return player.shows("server_load_confirm_panel"); }));
+  player.tap("server_data_active");
+  player.save().ruby = 41;
+  player.game().lobby().save_data_server();
+  ASSERT_TRUE(cloud_gets(player, id, 41));
+  EXPECT_THAT(backend.node("users/" + id),
+              testing::AllOf(testing::HasSubstr(R"("zz_box":{"b":"x"})"), testing::HasSubstr(R"("zz_later":[1,2,3])")));
 }
 
 TEST_F(Peers, AFailedReadOfTheSeasonHistoryChangesNothing) {

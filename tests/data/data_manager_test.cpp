@@ -59,6 +59,22 @@ TEST_F(DataManagerTest, ACloudCopyFromANewerVersionIsStoredWithItsUnknownItems) 
   EXPECT_EQ(from_json_text<PlayerData>(*store.load(kSaveKey), "save").current_pet(), 15);
 }
 
+TEST_F(DataManagerTest, KeysThatALaterVersionAddedSurviveASavePoint) {
+  const std::string added = R"("zz_later":[1,2,3])";
+  store.save(kSaveKey, R"({"ruby":4,)" + added + "}");
+  data.loadPlayerData();
+  data.savePlayerData();
+  EXPECT_THAT(*store.load(kSaveKey), testing::HasSubstr(added)) << "from the device";
+
+  ASSERT_TRUE(data.SetServerData(R"({"app_version":"9.0.0","ruby":8,"zz_new":{"a":1},)" + added + "}"));
+  data.ChangeLocalData();
+  EXPECT_EQ(record.ruby, 8);
+  data.savePlayerData();
+  EXPECT_THAT(*store.load(kSaveKey),
+              testing::AllOf(testing::HasSubstr(added), testing::HasSubstr(R"("zz_new":{"a":1})")))
+      << "from the cloud";
+}
+
 TEST_F(DataManagerTest, AFirstStartTakesTheSystemLanguageAndLabelsFollowEveryChange) {
   data.lan_so[6].uILanguageData = {.ui_obj = {"안녕"}};
   data.lan_so[1].uILanguageData = {.ui_obj = {"Hello"}};

@@ -42,6 +42,18 @@ TEST(SaveRecord, ReadsWhatTheCloudDatabaseMakesOfIt) {
   EXPECT_EQ(record.current_skin, kNone);
 }
 
+TEST(SaveRecord, KeysItDoesNotKnowAreWrittenBackAsTheyCame) {
+  const PlayerData record = read_safely(R"({"ruby":3,"zz_later":[1,2,{"a":null}],"player1_data":{"exp":2,"zz_run":"x"},
+                                            "seasonList":[{"season":4,"target":[1,2,3],"zz_tier":{"b":1.5}}]})");
+  const std::string text = to_json_text(record);
+  EXPECT_THAT(text, HasSubstr(R"("exp":2,)"));
+  for (const char* kept : {R"("drone_bonus":false,"zz_run":"x"})", R"("clear_sec":[0.0,0.0,0.0],"zz_tier":{"b":1.5}})",
+                           R"("did_farhollow":false,"zz_later":[1,2,{"a":null}]})"}) {
+    EXPECT_THAT(text, HasSubstr(kept));
+  }
+  EXPECT_EQ(to_json_text(read_safely(text)), text);
+}
+
 TEST(SaveRecord, OutOfRangeValuesAreMadeSafe) {
   const PlayerData record = read_safely(R"({
     "ruby":99999999999, "chipset_grade":[9,-7], "chipset_plus":[500], "chipset_extra":[35,34], "stat_level":[99],

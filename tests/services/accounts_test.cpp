@@ -120,6 +120,22 @@ TEST_F(Accounts, ADeviceThatKeptNothingOfTheCloudAsksOnlyWhereTheCopiesDifferInW
   EXPECT_EQ(from_json_text<PlayerData>(in_cloud(), "the cloud copy").chipset_plus[2], 7);
 }
 
+TEST_F(Accounts, ACopyTakenFromTheCloudKeepsWhatThisVersionDoesNotKnowAtTheNextWrite) {
+  // On iOS no version gate stops the game once a newer version's copy is taken.
+  for (const char* version : {"", "9.0.0"}) {
+    put_in_cloud(std::string(R"({"ruby":900,"zz_later":[1,2,3],"app_version":")") + version + R"("})");
+    sign_in();
+    ASSERT_EQ(game->choices, 1);
+    game->data.ChangeLocalData();
+    save_with_rubies(901);
+    EXPECT_THAT(in_cloud(),
+                testing::AllOf(testing::HasSubstr(R"("ruby":901,)"), testing::HasSubstr(R"("zz_later":[1,2,3])")))
+        << version;
+    game->services.firebase.sign_out();
+    game->choices = 0;
+  }
+}
+
 TEST_F(Accounts, AWriteThatAnswersAfterTheAccountHasGoneOffersNoChoice) {
   for (const auto road : {&FirebaseZorvelManager::googleLogin, &FirebaseZorvelManager::appleLogin}) {
     game->platform.database->remove("users/local-google", [](const Outcome&) {});
