@@ -30,8 +30,25 @@ def check_spacing(code, lines, faults):
             faults.append(f"{line.place}: wants a narrow no-break space (U+202F) before ! ? : ; % » and after «")
 
 
+# Where the code finds how a language writes numbers.
+NUMBER_GROUP, NUMBER_DECIMAL = ("ui2_script", 230), ("ui2_script", 231)
+# A number that a text writes out: a decimal has one or two digits after its mark, a grouped number three.
+WRITTEN_NUMBER = re.compile(r"\d([.,\u202f\u00a0])(\d+)")
+
+
+def check_numbers(code, lines, english, faults):
+    """A number written in a text uses the marks that the language's numbers are formatted with."""
+    group, decimal = ((lines.get(key) or english[key]).text for key in (NUMBER_GROUP, NUMBER_DECIMAL))
+    for line in lines.values():
+        for match in WRITTEN_NUMBER.finditer(re.sub(r"\{[^}]*\}", "", line.text)):
+            expected = group if len(match[2]) == 3 else decimal
+            if match[1] != expected:
+                faults.append(f"{line.place}: writes {match[0]!r} where {code} writes {expected!r}")
+
+
 def check_language(code, english, faults):
     lines = texts.read_language(ROOT / "content/lang" / code, faults)
+    check_numbers(code, lines, english, faults)
     for key, original in english.items():
         line = lines.get(key)
         if line is None or (original.text and not line.text):
@@ -48,7 +65,9 @@ def main(codes):
     faults = []
     english = texts.read_language(ROOT / "content/lang/en", faults)
     for code in codes or texts.LANGUAGES:
-        if code != "en":
+        if code == "en":
+            check_numbers(code, english, english, faults)
+        else:
             check_language(code, english, faults)
 
     source = " ".join(path.read_text() for path in ROOT.glob("src/**/*.*"))

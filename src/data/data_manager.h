@@ -8,6 +8,7 @@
 #include "data/design_data.h"
 #include "data/language.h"
 #include "data/save_record.h"
+#include "engine/text/format.h"
 #include "platform/date_time.h"
 
 namespace dz {
@@ -89,6 +90,13 @@ class DataManager {
   const std::string& text(TextList list, int index) const { return text({list, index}); }
   /// Fills a fixed label now, if a language is loaded, and after every change of language. There is no unbinding.
   void bind_label(TextId id, std::function<void(const std::string&)> fill);
+  /// How the current language writes numbers. Valid until the language changes.
+  NumberMarks number_marks() const;
+  /// The text with its numbered placeholders filled, the numbers written as the current language writes them.
+  template <class First, class... Rest>
+  std::string text(TextId id, const First& first, const Rest&... rest) const {
+    return format(number_marks(), text(id), first, rest...);
+  }
   /// The word for a weapon that fires every `m_atk_speed` seconds.
   const std::string& m_atk_speed_str(float m_atk_speed) const;
 

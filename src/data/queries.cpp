@@ -5,6 +5,7 @@
 #include "data/data_manager.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
+#include "texts/common.h"
 #include "texts/system.h"
 
 namespace dz {
@@ -44,6 +45,8 @@ int latest_opened(std::span<const int> opened, const chapterInformData& line) {
 bool holds(std::span<const int> slots, int id) { return std::ranges::find(slots, id) != slots.end(); }
 
 }  // namespace
+
+NumberMarks DataManager::number_marks() const { return {text(Text::number_group), text(Text::number_decimal)}; }
 
 const std::string& DataManager::m_atk_speed_str(float m_atk_speed) const {
   const auto& ranges = data_so.gameInform.atk_speed_ranges;

@@ -30,8 +30,8 @@ struct SaveSummary {
     const auto first_locked = std::ranges::find(record.chapter_opened, 0);
     robot->set_sprite("robot_thumb_", std::clamp(record.dazevez_version, 0, kLastBodyVersion));
     chapter->set_text(game.text(Text::chapter_number, static_cast<int>(first_locked - record.chapter_opened.begin())));
-    rubies->set_text(format("{0:N0}", record.ruby));
-    datachips->set_text(format("{0:N0}", record.datachip));
+    rubies->set_text(game.number(record.ruby, "N0"));
+    datachips->set_text(game.number(record.datachip, "N0"));
   }
 
   Image* robot;

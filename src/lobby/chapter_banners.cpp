@@ -97,7 +97,7 @@ void ChapterBanners::build_farhollow_popup() {
   Box& picture = skin::stack(*popup.body).height(230);
   skin::glow(picture, 300, skin::kGold);
   skin::image(picture, "pack_ruby", 230);
-  skin::title(*popup.body, format("+{0:N0}", kFarhollowRubies)).tinted(skin::kGold);
+  farhollow_rubies_ = skin::title(*popup.body).tinted(skin::kGold).ptr();
   skin::body(*popup.body, Text::farhollow_offer);
   skin::primary(*popup.footer, "farhollow_btn_event", Text::farhollow_visit, [this] { farhollow_btn_event(); }).grow();
 }
@@ -132,6 +132,11 @@ void ChapterBanners::refresh_new_body(int version) {
   const bool shown = version >= 0 && game_.data.get_latest_opened_chapter() >= kNewBodyChapter;
   new_dazevez_available_btn_->set_active(shown);
   if (shown) new_dazevez_available_btn_->icon->set_sprite("robot_thumb_", version);
+}
+
+void ChapterBanners::show_farhollow_popup() {
+  farhollow_rubies_->set_text(game_.format("+{0:N0}", kFarhollowRubies));
+  farhollow_popup_panel_.show();
 }
 
 void ChapterBanners::farhollow_btn_event() {

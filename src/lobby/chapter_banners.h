@@ -36,7 +36,7 @@ class ChapterBanners {
 
   void build_farhollow_popup();
   void refresh_growth_fund(int latest_chapter);
-  void show_farhollow_popup() { farhollow_popup_panel_.show(); }
+  void show_farhollow_popup();
   void farhollow_btn_event();
 
   TalvornManager& lobby_;
@@ -48,6 +48,7 @@ class ChapterBanners {
   Button* discord_banner_;
   std::array<ModeBanner, 4> modes_;
   skin::Popup farhollow_popup_panel_;
+  Label* farhollow_rubies_;
 };
 
 }  // namespace dz

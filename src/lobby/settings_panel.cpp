@@ -118,6 +118,8 @@ void SettingsPanel::language_set(int m_target) {
   game_.data.savePlayerData();
   config_languageBtn();
   refresh_config_panel();
+  // The counters' numbers are written as the language writes them.
+  lobby_.refresh_top_bar();
 }
 
 bool SettingsPanel::close_language_panel() {

@@ -8,7 +8,7 @@
 
 namespace dz {
 
-TopBar::TopBar(Widget& parent, TalvornManager& lobby) : save_(lobby.game.save()) {
+TopBar::TopBar(Widget& parent, TalvornManager& lobby) : game_(lobby.game), save_(lobby.game.save()) {
   Box& bar = skin::row(parent, 8).at(kTop).fill_x().height(kHeight).pad(10, 0);
   skin::image(bar, "lobby_top_bar").size(2400, 300).at(kBottom, {0, -6});
 
@@ -47,9 +47,9 @@ void TopBar::Counter::show_change(int by) const {
   change->node().restart();
 }
 
-void TopBar::refresh_datachip(bool m_motion) { datachip_.set(format_number(save_.datachip, "N0"), m_motion); }
+void TopBar::refresh_datachip(bool m_motion) { datachip_.set(game_.number(save_.datachip, "N0"), m_motion); }
 
-void TopBar::refresh_ruby(bool m_motion) { ruby_.set(format_number(save_.ruby, "N0"), m_motion); }
+void TopBar::refresh_ruby(bool m_motion) { ruby_.set(game_.number(save_.ruby, "N0"), m_motion); }
 
 void TopBar::refresh_battery(bool m_motion) {
   battery_.set(battery_text(save_.battery), m_motion);

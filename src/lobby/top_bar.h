@@ -4,6 +4,7 @@
 
 namespace dz {
 
+struct Context;
 class Label;
 struct PlayerData;
 class TalvornManager;
@@ -36,6 +37,7 @@ class TopBar {
 
   static Counter build_counter(Widget& cell, std::string_view icon);
 
+  const Context& game_;
   const PlayerData& save_;
   Counter datachip_;
   Counter ruby_;

@@ -50,10 +50,19 @@ struct Context {
 
   const std::string& text(TextId id) const { return data.text(id); }
   const std::string& text(TextList list, int index) const { return data.text(list, index); }
-  /// The text with its numbered placeholders filled.
+  /// The text with its numbered placeholders filled, the numbers written as the current language writes them.
   template <class First, class... Rest>
   std::string text(TextId id, const First& first, const Rest&... rest) const {
-    return format(data.text(id), first, rest...);
+    return data.text(id, first, rest...);
+  }
+  /// A number for the screen, written as the current language writes it; see `format_number`.
+  std::string number(FormatArg value, std::string_view style = {}) const {
+    return format_number(value, style, data.number_marks());
+  }
+  /// Fills the placeholders of a pattern of the code's own, such as "+{0:N0}", for the screen.
+  template <class... Args>
+  std::string format(std::string_view pattern, const Args&... args) const {
+    return dz::format(data.number_marks(), pattern, args...);
   }
 
   const Sprite& sprite(std::string_view name) const;

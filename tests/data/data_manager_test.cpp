@@ -91,6 +91,18 @@ TEST_F(DataManagerTest, AFirstStartTakesTheSystemLanguageAndLabelsFollowEveryCha
               testing::ThrowsMessage<ContentError>(testing::HasSubstr("dialog[3]")));
 }
 
+TEST_F(DataManagerTest, EachLanguageWritesNumbersAsItsReadersDo) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"en", "1,234,567 2.5"},     {"ja", "1,234,567 2.5"}, {"ko", "1,234,567 2.5"}, {"zh-chs", "1,234,567 2.5"},
+      {"zh-cht", "1,234,567 2.5"}, {"ar", "1,234,567 2.5"}, {"de", "1.234.567 2,5"}, {"es", "1.234.567 2,5"},
+      {"it", "1.234.567 2,5"},     {"pt", "1.234.567 2,5"}, {"id", "1.234.567 2,5"}, {"fr", "1\u202f234\u202f567 2,5"}};
+  for (const auto& [code, expected] : cases) {
+    record.language_code = code;
+    data.LoadLanguageData();
+    EXPECT_EQ(format(data.number_marks(), "{0:N0} {1:0.#}", 1234567, 2.5f), expected) << code;
+  }
+}
+
 TEST(Language, FollowsTheLocale) {
   const std::pair<const char*, const char*> cases[] = {{"id_ID", "id"},          {"pt-BR", "pt"}, {"zh_TW", "zh-cht"},
                                                        {"zh-Hans-HK", "zh-chs"}, {"zh", "en"},    {"nl", "en"}};

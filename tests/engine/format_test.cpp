@@ -22,6 +22,17 @@ TEST(Format, WritesNumbersInEachStyle) {
   for (const auto& [value, style, expected] : cases) EXPECT_EQ(format_number(value, style), expected) << style;
 }
 
+TEST(Format, WritesTheReadersMarks) {
+  const NumberMarks german{".", ","};
+  const NumberMarks french{"\u202f", ","};
+  EXPECT_EQ(format_number(-1234567, "N0", german), "-1.234.567");
+  EXPECT_EQ(format_number(1234567.5, "N0", french), "1\u202f234\u202f568");
+  EXPECT_EQ(format_number(9.96f, "F1", german), "10,0");
+  EXPECT_EQ(format_number(2.5f, "", german), "2,5");
+  EXPECT_EQ(format_number(12345, "D2", german), "12345");
+  EXPECT_EQ(format(french, "{0:0.#}\u202f% {1:N0}", 12.5f, 1000), "12,5\u202f% 1\u202f000");
+}
+
 TEST(Format, FillsPlaceholdersAndLeavesBadOnesAsWritten) {
   EXPECT_EQ(format("{1} LV.{0:D2} {{{0}}}", 3, std::string("{0}")), "{0} LV.03 {3}");
   EXPECT_EQ(format("{1} {x} {} {-1} } {0} {0", 5), "{1} {x} {} {-1} } 5 {0");

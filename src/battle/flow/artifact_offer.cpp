@@ -14,7 +14,7 @@ bool holds_artifact_set(const Player1Data& run, int add_arti) {
 
 std::string option_line(const Context& game, int option, float amount) {
   const std::string& pattern = game.text(TextList::item_option_content, option);
-  return amount == 0 ? pattern : format(pattern, (amount > 0 ? "+" : "") + format_number(amount));
+  return amount == 0 ? pattern : game.format(pattern, (amount > 0 ? "+" : "") + game.number(amount));
 }
 
 ArtifactCard::ArtifactCard(Widget& column) {

@@ -1,6 +1,7 @@
 #include "battle/flow/battle_hud.h"
 
 #include "battle/actors/player1.h"
+#include "battle/enemies/wave_rules.h"
 #include "battle/flow/cooldown_indicators.h"
 #include "battle/flow/edge_indicator.h"
 #include "battle/flow/farming_panels.h"
@@ -121,7 +122,7 @@ void HudView::build_open_area(Widget& column, PlayManager& play) {
   // Each shows the speed in force, and switches to the other.
   for (const int speed : {0, 1}) {
     Button& button = skin::button(*open_area, speed == 0 ? skin::Tone::quiet : skin::Tone::secondary,
-                                  skin::control("change_spawn_speed", 1 - speed), speed == 0 ? "X1" : "X2.3",
+                                  skin::control("change_spawn_speed", 1 - speed), "",
                                   [&play, speed] { play.change_spawn_speed(1 - speed); });
     skin::image(button, "ui_fast_forward", 36);
     spawn_speed_btns[speed] = button.at(kTopRight).hidden().ptr();
@@ -171,8 +172,11 @@ void BattleHud::show_mode(int play_type) {
 }
 
 void BattleHud::show_spawn_speed(bool shown, int speed) {
-  parts_->spawn_speed_btns[0]->set_active(shown && speed == 0);
-  parts_->spawn_speed_btns[1]->set_active(shown && speed != 0);
+  for (const int shows : {0, 1}) {
+    Button& button = *parts_->spawn_speed_btns[shows];
+    button.set_active(shown && (speed != 0) == (shows != 0));
+    button.label->set_text(play_.game.format("X{0}", wave_clock_speed(shows)));
+  }
 }
 
 void BattleHud::update(float dt) {
@@ -203,7 +207,7 @@ void BattleHud::show_cooldown(int chipset_type) { parts_->cooldowns.show(chipset
 void BattleHud::set_cooldown(int chipset_type, float fill) { parts_->cooldowns.set_fill(chipset_type, fill); }
 
 void BattleHud::set_remaining_seconds(int chipset_type, float seconds) {
-  parts_->cooldowns.set_remaining_seconds(chipset_type, seconds);
+  parts_->cooldowns.set_remaining_seconds(chipset_type, seconds, play_.game.data.number_marks());
 }
 
 void BattleHud::show_dmg_red_panel(bool shown) { parts_->dmg_red_panel.set_active(shown); }

@@ -1,7 +1,6 @@
 #include "battle/flow/cooldown_indicators.h"
 
 #include "data/ids.h"
-#include "engine/text/format.h"
 
 namespace dz {
 namespace {
@@ -48,7 +47,7 @@ CooldownIndicators::Dial* CooldownIndicators::dial_of(int chipset_type) {
 void CooldownIndicators::hide_all() {
   for (const Dial& dial : dials_) {
     dial.root->hide();
-    set_remaining_seconds(dial.chipset_type, 0);
+    set_remaining_seconds(dial.chipset_type, 0, {});
   }
 }
 
@@ -60,13 +59,13 @@ void CooldownIndicators::set_fill(int chipset_type, float fill) {
   if (Dial* dial = dial_of(chipset_type)) dial->ring->fill_amount = clamp01(fill);
 }
 
-void CooldownIndicators::set_remaining_seconds(int chipset_type, float seconds) {
+void CooldownIndicators::set_remaining_seconds(int chipset_type, float seconds, const NumberMarks& marks) {
   Dial* dial = dial_of(chipset_type);
   if (!dial) return;
   dial->seconds->set_active(seconds > 0);
   const int tenths = to_int(seconds < 1 ? std::round(seconds * 10) : std::round(seconds) * 10);
   if (seconds > 0 && std::exchange(dial->tenths, tenths) != tenths) {
-    dial->seconds->set_text(format_number(tenths / 10.0, "0.#"));
+    dial->seconds->set_text(format_number(tenths / 10.0, "0.#", marks));
   }
 }
 

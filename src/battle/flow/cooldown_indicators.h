@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/format.h"
 #include "presentation/skin.h"
 
 namespace dz {
@@ -12,7 +13,8 @@ class CooldownIndicators {
   void hide_all();
   void show(int chipset_type);
   void set_fill(int chipset_type, float fill);
-  void set_remaining_seconds(int chipset_type, float seconds);
+  /// Written with the reader's `marks`.
+  void set_remaining_seconds(int chipset_type, float seconds, const NumberMarks& marks);
 
  private:
   struct Dial {

@@ -40,15 +40,15 @@ void DealPanel::add_row(const DealItem& item) {
 
   Box& top = skin::row(details);
   skin::body(top, game_.text(TextList::chipset_name, item.chipset_id)).bold().leading().grow();
-  skin::number(top, format_number(item.dmg, "N0"));
+  skin::number(top, game_.number(item.dmg, "N0"));
 
   skin::gauge(details, skin::kGold, 30)
-      .set(clamp01(item.d_per * 1.5f), game_.text(Text::percentage, format_number(item.d_per * 100, "0.#")));
+      .set(clamp01(item.d_per * 1.5f), game_.text(Text::percentage, game_.number(item.d_per * 100, "0.#")));
 
   Box& foot = skin::row(details, 6);
   skin::image(foot, "icon_clock", 26);
   skin::quiet(foot, convert_sec_record(item.time)).leading().grow();
-  skin::quiet(foot, format_number(item.dps, "N0") + game_.text(Text::damage_per_second));
+  skin::quiet(foot, game_.number(item.dps, "N0") + game_.text(Text::damage_per_second));
 }
 
 }  // namespace dz

@@ -25,13 +25,13 @@ std::vector<StatRow> stat_rows(const Context& game, const Player1& robot, int pa
   switch (page) {
     case 0:
       return {{icon(STAT_ID::HP), Text::sheet_hp,
-               format("{0}/{1}", Round2nd(std::max(robot.p1_data.current_hp, 0.f)), robot.max_hp)},
-              {icon(STAT_ID::DEF), Text::sheet_armour, format_number(robot.def)},
+               game.format("{0}/{1}", Round2nd(std::max(robot.p1_data.current_hp, 0.f)), robot.max_hp)},
+              {icon(STAT_ID::DEF), Text::sheet_armour, game.number(robot.def)},
               {icon(STAT_ID::D_DEF), Text::sheet_shot_resistance, share(game, robot.d_def)},
               {icon(STAT_ID::DODGE), Text::sheet_dodge, percent(game, robot.dodge_rate)},
               {icon(STAT_ID::HEAL_MEDIKIT), Text::sheet_healing, share(game, robot.heal_buff)},
               {icon(STAT_ID::HEAL_PER_SEC), Text::sheet_repair,
-               format_number(robot.repair_per_sec, "F1") + game.text(Text::damage_per_second)},
+               game.number(robot.repair_per_sec, "F1") + game.text(Text::damage_per_second)},
               {icon(STAT_ID::REDUCE_STUN_TIME), Text::sheet_ailment_resist, share(game, robot.ailment_resist)}};
     case 1:
       return {{icon(STAT_ID::ATK), Text::sheet_damage, share(game, robot.atk_buff)},
@@ -70,7 +70,7 @@ void RobotSheet::refresh() {
   const float progress = level >= kBaseLevelCap ? 1 : level_progress(play_.game.rules(), play_.run_record());
   portrait_->set_sprite("robot_thumb_", play_.game.save().dazevez_version);
   level_->set_text(format("<color=#efac28>LV.{0:D2}</color> ({1})", level,
-                          play_.game.text(Text::percentage, format_number(progress * 100, "F2"))));
+                          play_.game.text(Text::percentage, play_.game.number(progress * 100, "F2"))));
   progress_.set(progress);
   player_stat_tab_event(0);
 }

@@ -61,8 +61,14 @@ void increment(std::string& digits) {
   digits.insert(0, 1, '1');
 }
 
+/// `number` with its decimal point written as `marks` say.
+std::string with_decimal_mark(std::string number, const NumberMarks& marks) {
+  if (const size_t point = number.find('.'); point != number.npos) number.replace(point, 1, marks.decimal);
+  return number;
+}
+
 /// Rounds the decimal digits rather than the binary value, so that 0.35 becomes 0.4 as a reader expects.
-std::string apply_style(std::string_view number, const NumberStyle& style) {
+std::string apply_style(std::string_view number, const NumberStyle& style, const NumberMarks& marks) {
   const bool negative = number.starts_with('-');
   number.remove_prefix(negative);
   const size_t point = std::min(number.find('.'), number.size());
@@ -77,36 +83,37 @@ std::string apply_style(std::string_view number, const NumberStyle& style) {
   std::string decimals = digits.substr(whole.size());
   while (decimals.size() > style.min_decimals && decimals.back() == '0') decimals.pop_back();
   if (whole.size() < style.min_digits) whole.insert(0, style.min_digits - whole.size(), '0');
-  for (size_t at = whole.size(); style.grouped && at > 3;) whole.insert(at -= 3, 1, ',');
+  for (size_t at = whole.size(); style.grouped && at > 3;) whole.insert(at -= 3, marks.group);
   if (negative && digits.find_first_not_of('0') != digits.npos) whole.insert(0, 1, '-');
-  return decimals.empty() ? whole : whole + '.' + decimals;
+  return decimals.empty() ? whole : whole.append(marks.decimal).append(decimals);
 }
 
 /// `inside` is what stands between a placeholder's braces.
-std::optional<std::string> fill(std::string_view inside, std::initializer_list<FormatArg> args) {
+std::optional<std::string> fill(std::string_view inside, std::initializer_list<FormatArg> args,
+                                const NumberMarks& marks) {
   const size_t colon = inside.find(':');
   const std::optional<size_t> index = small_number(inside.substr(0, colon));
   if (!index || *index >= args.size()) return {};
-  return format_number(args.begin()[*index], colon == inside.npos ? "" : inside.substr(colon + 1));
+  return format_number(args.begin()[*index], colon == inside.npos ? "" : inside.substr(colon + 1), marks);
 }
 
 }  // namespace
 
-std::string format_number(FormatArg value, std::string_view style) {
+std::string format_number(FormatArg value, std::string_view style, const NumberMarks& marks) {
   if (value.kind == FormatArg::Kind::text) return std::string(value.text);
   const std::string number = shortest_form(value);
   const std::optional<NumberStyle> parsed = parse_style(style);
-  return parsed && std::isfinite(value.real) ? apply_style(number, *parsed) : number;
+  return parsed && std::isfinite(value.real) ? apply_style(number, *parsed, marks) : with_decimal_mark(number, marks);
 }
 
-std::string format_list(std::string_view pattern, std::initializer_list<FormatArg> args) {
+std::string format_list(std::string_view pattern, std::initializer_list<FormatArg> args, const NumberMarks& marks) {
   std::string result;
   for (size_t at = 0; at < pattern.size(); ++at) {
     const std::string_view rest = pattern.substr(at);
     if (rest.starts_with("{{") || rest.starts_with("}}")) {
       ++at;
     } else if (const size_t close = rest[0] == '{' ? rest.find('}') : rest.npos; close != rest.npos) {
-      if (const std::optional<std::string> filled = fill(rest.substr(1, close - 1), args)) {
+      if (const std::optional<std::string> filled = fill(rest.substr(1, close - 1), args, marks)) {
         result += *filled;
         at += close;
         continue;

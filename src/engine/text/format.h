@@ -25,19 +25,33 @@ struct FormatArg {
   std::string_view text;
 };
 
+/// How a reader writes numbers: the mark between groups of three digits and the one before the decimals. The
+/// defaults are the ones of English, which is also how numbers are written for the log and for machines.
+struct NumberMarks {
+  std::string_view group = ",";
+  std::string_view decimal = ".";
+};
+
 /// `value` in one of these styles, with halves rounded away from zero:
-///   `D2` at least two digits     `F1` one decimal     `N0` thousands separators and no decimals
+///   `D2` at least two digits     `F1` one decimal     `N0` groups of thousands and no decimals
 ///   `00`, `0`, `0.#`, `0.##`     a `0` is a digit always written, a `#` one written only when it matters
 /// No style, or an unknown one, gives the shortest form that reads back as the same number. A text stays as it is.
-std::string format_number(FormatArg value, std::string_view style = {});
+/// Only `N` styles group the digits.
+std::string format_number(FormatArg value, std::string_view style = {}, const NumberMarks& marks = {});
 
-std::string format_list(std::string_view pattern, std::initializer_list<FormatArg> args);
+std::string format_list(std::string_view pattern, std::initializer_list<FormatArg> args, const NumberMarks& marks = {});
 
 /// Fills the placeholders `{0}`, `{1:D2}` of `pattern`; `{{` and `}}` are braces. A placeholder that is malformed or
 /// has no argument is left as written.
 template <class... Args>
 std::string format(std::string_view pattern, const Args&... args) {
   return format_list(pattern, {FormatArg(args)...});
+}
+
+/// The same, with the numbers written with `marks`.
+template <class... Args>
+std::string format(const NumberMarks& marks, std::string_view pattern, const Args&... args) {
+  return format_list(pattern, {FormatArg(args)...}, marks);
 }
 
 }  // namespace dz

@@ -190,7 +190,7 @@ void ItemDetail::draw_enforce() {
   if (!price) return;
   enforce_.button->dull = at_limit;
   enforce_.button->label->set_text(game_.text(at_limit ? Text::level_limit_reached : Text::enforce_item));
-  enforce_.set(format_number(*price, "N0"), save.datachip >= *price);
+  enforce_.set(game_.number(*price, "N0"), save.datachip >= *price);
 }
 
 void ItemDetail::place() {

@@ -60,7 +60,7 @@ std::string describe(const DataManager& data, TextId id, const Args&... args) {
         pattern.substr(done, from - done) + "<b><color=#00ffea>" + pattern.substr(from, to - from) + "</color></b>";
     done = to;
   }
-  return format(marked + pattern.substr(done), args...);
+  return format(data.number_marks(), marked + pattern.substr(done), args...);
 }
 
 std::string chipset_text(const DataManager& data, int id, int level) {
@@ -229,7 +229,8 @@ void set_grade_option_text(Label& label, const DataManager& data, Item item, int
   const bool locked = get_saved(data.myPlayerData, item).grade < grade;
   const auto write = [&](const auto& row) {
     const bool half_second = item.kind == ItemKind::pet && row.grade_option == OPTION::OVERCLOCK_ADD_HALF_SEC;
-    const std::string amount = half_second ? "0.5" : signed_amount(to_int(row.option_amount));
+    const std::string amount =
+        half_second ? format_number(0.5, {}, data.number_marks()) : signed_amount(to_int(row.option_amount));
     set_option_text(label, data, row.grade_option, amount, locked, grade);
   };
   if (item.is_chipset()) return write(data.data_so.chipsets[item.id].grade_data[grade]);

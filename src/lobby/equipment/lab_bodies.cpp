@@ -103,7 +103,7 @@ void LabBodies::fill_row(int version) {
 
   row.buy_group->set_active(cost != nullptr);
   if (!cost) return;
-  row.buy.set(format_number(cost->rubies, "N0"), save.ruby >= cost->rubies);
+  row.buy.set(game_.number(cost->rubies, "N0"), save.ruby >= cost->rubies);
   row.germanium.root->set_active(cost->germanium > 0);
   row.germanium.amount->set_text(make_str_ger_car(save.germanium_count(), cost->germanium));
   row.carbon.root->set_active(cost->carbon > 0);

@@ -45,7 +45,7 @@ void LabStats::refresh_stat_panel() {
 
   const int price = stat_upgrade_price(game_.rules(), save, upgrades);
   view_.upgrade.button->set_active(phase == LabPhase::first || hidden);
-  view_.upgrade.set(format_number(price, "N0"), save.datachip >= price);
+  view_.upgrade.set(game_.number(price, "N0"), save.datachip >= price);
   view_.gate.root->set_active(upgrades >= allowed_upgrades(chapter));
   view_.gate.label->set_text(game_.text(Text::unlocks_after_chapter, chapter + 1));
   view_.finished->set_active(phase == LabPhase::waiting);

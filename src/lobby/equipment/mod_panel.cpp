@@ -90,7 +90,7 @@ void ModPanel::refresh_chipset_mod_panel() {
   reroll_.button->dull = !can_pay_for_mod(save);
   germanium_.amount->set_text(make_str_ger_car(save.germanium_count(), kModMaterials));
   carbon_.amount->set_text(make_str_ger_car(save.carbon_count(), kModMaterials));
-  reroll_.set(format_number(kModDatachips, "N0"), save.datachip >= kModDatachips);
+  reroll_.set(game_.number(kModDatachips, "N0"), save.datachip >= kModDatachips);
 }
 
 void ModPanel::hide_chipset_mod_panel() {

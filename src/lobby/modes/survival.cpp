@@ -99,7 +99,7 @@ void Survival::present_leaderboard(const std::vector<Leaderboard::Entry>& entrie
     Box& line = skin::card(list).as_row(16).pad(20, 12);
     ++place;
     skin::number(line, format("{0}", place)).width(48).tinted(place == 1 ? skin::kGold : skin::kQuiet);
-    skin::heading(line, format("{0:N0}", entry.score)).leading().grow();
+    skin::heading(line, game_.number(entry.score, "N0")).leading().grow();
     skin::quiet(line, entry.time.text().substr(0, entry.time.text().find(' ')));
   }
   if (place == 0) {

@@ -87,7 +87,7 @@ void Boxes::refresh() {
   free_chipset_btn->set_active(save.current_novice_quest >= kFreeChipsetQuest && save.novice_present == 0);
   free_drone_btn->set_active(save.current_novice_quest >= kFreeDroneQuest && save.novice_present == 1);
   h_chipset_gacha_group->set_active(save.placed_hchipsets[0].hchipsets[0] >= 0);
-  for (const auto& [button, price] : buttons_) button.set(format_number(price, "N0"), save.ruby >= price);
+  for (const auto& [button, price] : buttons_) button.set(game_.number(price, "N0"), save.ruby >= price);
 }
 
 void Boxes::buy(BoxKind kind, const Deal& deal) {

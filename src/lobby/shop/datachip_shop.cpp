@@ -35,7 +35,7 @@ void DatachipShop::refresh_datachip_shop() {
   for (int pack = 0; pack < count_of(chip_item_trs); ++pack) {
     const int price = chip_item_price[pack];
     chip_item_trs[pack].amount->set_text(format("x{0}", chip_item_value(pack)));
-    chip_item_trs[pack].buy.set(format_number(price, "N0"), game_.save().ruby >= price);
+    chip_item_trs[pack].buy.set(game_.number(price, "N0"), game_.save().ruby >= price);
   }
 }
 
