@@ -42,6 +42,8 @@ class Auth {
   virtual const User* current_user() const = 0;
   /// The sign-in lasts only until the game closes, unless it is then confirmed.
   virtual void sign_in(const Credential& credential, Reply<User> reply) = 0;
+  /// Gives up the sign-ins under way: whatever they bring later changes no one's session, and they fail.
+  virtual void cancel_sign_in() = 0;
   /// Keeps the current user signed in across launches.
   virtual void confirm() = 0;
   /// True from `confirm()` on, and for a user kept from an earlier launch.
@@ -52,8 +54,22 @@ class Auth {
   virtual void delete_user(Done done) = 0;
   virtual void sign_out() = 0;
 
+  /// Changes with every sign-in, sign-out and deletion, even where the same user comes back: what was asked for under
+  /// another generation belongs to a session that is over.
+  int generation() const { return generation_; }
+
   /// Called after the current user has changed.
   std::function<void()> on_state_changed = [] {};
+
+ protected:
+  /// For the implementations, after every change of the session.
+  void session_changed() {
+    ++generation_;
+    on_state_changed();
+  }
+
+ private:
+  int generation_ = 0;
 };
 
 class GoogleSignIn {

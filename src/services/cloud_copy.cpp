@@ -45,9 +45,9 @@ std::string stamp_of(const std::optional<std::string>& text) {
 
 }  // namespace
 
-bool CloudCopy::is_current(const std::string& user_id) const {
+bool CloudCopy::is_current(const std::string& user_id, int generation) const {
   const User* user = platform_.auth->current_user();
-  return user && user->id == user_id && platform_.auth->confirmed();
+  return user && user->id == user_id && platform_.auth->generation() == generation && platform_.auth->confirmed();
 }
 
 CloudCopy::CloudCopy(Platform& platform) : platform_(platform) {
@@ -71,7 +71,7 @@ void CloudCopy::release() {
 
 void CloudCopy::write(const std::string& user_id, const std::string& json) {
   if (held_) return;
-  next_ = {user_id, json};
+  next_ = {user_id, json, platform_.auth->generation()};
   if (!busy_) send_next();
 }
 
@@ -79,7 +79,7 @@ void CloudCopy::send_next(bool again) {
   if (!next_ || held_) return;
   const Write write = *std::exchange(next_, std::nullopt);
   // A save made under a sign-in that has ended is not made under the next one, nor before its choice.
-  if (!is_current(write.user_id)) return;
+  if (!is_current(write.user_id, write.generation)) return;
   // Of another user's copy nothing is known, so whatever is there is news.
   if (seen_.user_id != write.user_id) settle(write.user_id, {});
   const std::string mine = stamp_of(write.json);
@@ -92,8 +92,9 @@ void CloudCopy::send_next(bool again) {
                               [this, write, mine, again](const Node& node) {
                                 const std::string& user_id = write.user_id;
                                 busy_ = false;
-                                // An account that has been signed out meanwhile is another device's matter now.
-                                if (!is_current(user_id)) return send_next();
+                                // An account that has been signed out meanwhile is another device's matter now, even
+                                // once it is signed in again.
+                                if (!is_current(user_id, write.generation)) return send_next();
                                 // Between the check and the write, one of this device's own writes landed late.
                                 if (node.error == Database::kChanged && !again && is_own(node.value)) {
                                   if (!next_) next_ = write;

@@ -11,6 +11,7 @@ class Platform;
 
 /// The save's copy in the cloud, at users/<id>. A device writes there only over a copy that it has itself read or
 /// written, so that a copy that another device has written since is never replaced unseen: it goes to `on_changed`.
+/// What a write brings back is taken only while the sign-in that it was made under lasts.
 ///
 /// What it has seen there is kept on the device, since a user stays signed in across launches and nothing is read at
 /// start-up. Copies are told apart by their content, as any database gives it back, so this works with a database
@@ -24,7 +25,7 @@ class CloudCopy {
   /// The player has chosen after `on_changed`: writes go on, over the copy that was handed over.
   void release();
   /// Writes over the copy seen last. While a write is on its way, only the latest of those made meanwhile follows it,
-  /// and only while the same user is signed in. Dropped while a changed copy waits for the player.
+  /// and only while the same sign-in lasts. Dropped while a changed copy waits for the player.
   void write(const std::string& user_id, const std::string& json);
 
   /// Another device has written the copy (no text: removed it) since this one saw it. Nothing is written until
@@ -41,10 +42,12 @@ class CloudCopy {
   struct Write {
     std::string user_id;
     std::string json;
+    /// Of the sign-in that it was made under.
+    int generation = 0;
   };
 
-  /// Signed in, and settled which save the account keeps.
-  bool is_current(const std::string& user_id) const;
+  /// The sign-in of that generation is still the current one, and it is settled which save the account keeps.
+  bool is_current(const std::string& user_id, int generation) const;
   /// `again` for a write sent once more after one of this device's own copies got in its way.
   void send_next(bool again = false);
   /// Whether the copy is one that this device has seen or written.

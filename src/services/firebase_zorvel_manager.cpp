@@ -64,6 +64,7 @@ void FirebaseZorvelManager::appleLogin() {
 
 void FirebaseZorvelManager::cancel_sign_in() {
   ++attempt_;
+  platform_.auth->cancel_sign_in();
   platform_.google->cancel();
   database_.cancel_load();
   if (current_user() && !platform_.auth->confirmed()) platform_.auth->sign_out();
@@ -73,10 +74,8 @@ void FirebaseZorvelManager::sign_in_with(const Result<Credential>& credential, i
   if (attempt != attempt_) return;
   if (!credential.ok() || !available_) return hooks.inLoginingEnd();
   platform_.auth->sign_in(credential.value, [this, attempt](const Result<User>& result) {
-    if (attempt != attempt_) {
-      if (result.ok() && current_user() && !platform_.auth->confirmed()) platform_.auth->sign_out();
-      return;
-    }
+    // A sign-in given up has changed no one's session, and the player has moved on.
+    if (attempt != attempt_) return;
     if (!result.ok()) {
       log_error("SignInWithCredentialAsync encountered an error: " + result.error);
       return hooks.inLoginingEnd();

@@ -90,9 +90,11 @@ void RealtimeDatabase::LoadServerData(const std::string& userId) {
   loading_server_data_flag = true;
   log_info("LoadServerData");
   if (!is_current(userId)) return fail_load(Text::cloud_save_unreachable);
-  platform_.database->get("users/" + userId, [this, userId, load = ++load_](const Node& node) {
+  const int generation = platform_.auth->generation();
+  platform_.database->get("users/" + userId, [this, userId, generation, load = ++load_](const Node& node) {
     if (load != load_) return;
-    if (!node.ok() || !is_current(userId)) return fail_load(Text::cloud_save_unreachable);
+    const bool same_sign_in = is_current(userId) && generation == platform_.auth->generation();
+    if (!node.ok() || !same_sign_in) return fail_load(Text::cloud_save_unreachable);
     cloud_.seen(userId, node.value);
     if (!data_.SetServerData(node.value)) return fail_load(Text::cloud_save_unreadable);
     loading_server_data_flag = false;
@@ -111,21 +113,23 @@ void RealtimeDatabase::fail_load(TextId why) {
   on_failed_load(data_.text(why));
 }
 
-void RealtimeDatabase::read_into(const std::string& path, std::optional<std::string>& field) {
+void RealtimeDatabase::read_into(const std::string& path, std::optional<std::string>& field, bool users) {
   field = kWait;
-  platform_.database->get(path, [&field](const Node& node) {
+  platform_.database->get(path, [this, &field, users, generation = platform_.auth->generation()](const Node& node) {
+    // A user's node read under a sign-in that is over is not the business of whoever is signed in now.
+    if (users && generation != platform_.auth->generation()) return;
     if (!node.ok()) log_error(kReadFault);
     field = node.ok() ? node.value : kFailed;
   });
 }
 
 void RealtimeDatabase::LoadSeasonData(int m_current_season) {
-  read_into("season/" + std::to_string(m_current_season), load_season_data);
+  read_into("season/" + std::to_string(m_current_season), load_season_data, false);
 }
 
 void RealtimeDatabase::LoadSeasonUserData(const std::string& userId) {
   load_season_user_data = kFailed;
-  if (is_current(userId)) read_into("season_user/" + userId, load_season_user_data);
+  if (is_current(userId)) read_into("season_user/" + userId, load_season_user_data, true);
 }
 
 void RealtimeDatabase::LoadUserGroup() {

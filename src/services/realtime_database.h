@@ -61,7 +61,8 @@ class RealtimeDatabase {
   bool is_current(const std::string& user_id) const;
   bool may_write(const std::string& user_id) const;
   void write(const char* branch, const std::string& user_id, const std::string& json);
-  void read_into(const std::string& path, std::optional<std::string>& field);
+  /// `users`: the node is the signed-in user's, and its answer is dropped once that sign-in is over.
+  void read_into(const std::string& path, std::optional<std::string>& field, bool users);
   void fail_load(TextId why);
   /// Takes a changed copy as seen, with no choice, and writes the device's record over it.
   void keep_over(const std::string& copy);

@@ -42,14 +42,26 @@ struct FakeBackend::State {
   httplib::Server::Handler route(Handler handler) {
     return [this, handler](const Request& request, Response& response) {
       std::unique_lock lock(mutex);
-      const bool faulty =
-          request.path.starts_with(faulty_prefix) || (request.method + " " + request.path).starts_with(faulty_prefix);
-      const Fault met = faulty ? fault : Fault::none;
+      const bool faulty = faults_left != 0 && (request.path.starts_with(faulty_prefix) ||
+                                               (request.method + " " + request.path).starts_with(faulty_prefix));
+      if (faulty && faults_left > 0) --faults_left;
+      Fault met = faulty ? fault : Fault::none;
+      if (met == Fault::hanging || met == Fault::held) {
+        ++holding;
+        healed.wait(lock, [this, met] { return fault != met; });
+        --holding;
+        if (met == Fault::held) met = Fault::none;
+      }
       if (met == Fault::none && handler == &State::database && !upstream.empty()) {
         lock.unlock();
         return forward(request, response);
       }
       if (met == Fault::none) return (this->*handler)(request, response);
+      if (met == Fault::refused) {
+        // The headers go out before the body is asked for, and then the connection ends: no answer comes whole.
+        return response.set_content_provider(1, "application/json",
+                                             [](size_t, size_t, httplib::DataSink&) { return false; });
+      }
       if (met == Fault::unauthorized) return answer(response, {{"error", "Permission denied"}}, 401);
       if (met == Fault::garbage) return response.set_content("<html>\xff\xfe Welcome to our hotel", "text/html");
       if (met == Fault::truncated) {
@@ -58,7 +70,6 @@ struct FakeBackend::State {
           return false;
         });
       }
-      if (met == Fault::hanging) healed.wait(lock, [this] { return fault != Fault::hanging; });
       answer(response, {{"error", request.target}}, 500);
     };
   }
@@ -179,6 +190,8 @@ struct FakeBackend::State {
   std::condition_variable healed;
   Fault fault = Fault::none;
   std::string faulty_prefix;
+  int faults_left = kEvery;
+  int holding = 0;
   std::string challenge;
   std::map<std::string, Json> nodes;
   std::optional<std::pair<std::string, std::string>> meanwhile;
@@ -222,15 +235,21 @@ Settings FakeBackend::settings() const {
                    false}};
 }
 
-void FakeBackend::inject(Fault fault, const std::string& prefix) {
+void FakeBackend::inject(Fault fault, const std::string& prefix, int times) {
   {
     const std::scoped_lock lock(state_->mutex);
     state_->fault = fault;
     state_->faulty_prefix = prefix;
+    state_->faults_left = times;
   }
   state_->healed.notify_all();
-  if (fault == Fault::refused) return state_->close();
+  if (fault == Fault::refused && prefix == "/" && times == kEvery) return state_->close();
   if (!state_->thread.joinable()) state_->listen();
+}
+
+int FakeBackend::holding() const {
+  const std::scoped_lock lock(state_->mutex);
+  return state_->holding;
 }
 
 void FakeBackend::expire_tokens() {

@@ -12,7 +12,10 @@ namespace dz {
 /// The database can also be a real one that it stands in front of, still able to fail on the way.
 class FakeBackend {
  public:
-  enum class Fault { none, refused, unauthorized, server_error, hanging, truncated, garbage };
+  /// `hanging` holds a request until the fault changes, and then fails it; `held` then answers it as if it had just
+  /// come. `refused` cuts the connection before any answer, and for the prefix "/" stops listening altogether.
+  enum class Fault { none, refused, unauthorized, server_error, hanging, held, truncated, garbage };
+  static constexpr int kEvery = -1;
 
   static constexpr char kUserId[] = "alice";
   /// Every token that it hands out contains this.
@@ -23,7 +26,10 @@ class FakeBackend {
 
   Settings settings() const;
   /// Requests whose path begins with `prefix` meet the fault; a prefix such as "GET /db/users" also names the method.
-  void inject(Fault fault, const std::string& prefix = "/");
+  /// Only the first `times` of them do; the others pass.
+  void inject(Fault fault, const std::string& prefix = "/", int times = kEvery);
+  /// How many requests a `hanging` or `held` fault is holding.
+  int holding() const;
   /// Makes the tokens handed out so far worthless, as time would.
   void expire_tokens();
   /// Lets any token write any node, for tests whose accounts come from another server.

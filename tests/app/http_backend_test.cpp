@@ -103,7 +103,7 @@ TEST_F(HttpBackendTest, NoFaultLosesACopyOrLeavesTheCoverUp) {
       player.through_browser("google_login");
       backend.inject(Fault::none);
       const std::optional<std::string> told = player.alert();
-      const bool read_failed = place == std::string_view("/db/users") && fault != Fault::refused;
+      const bool read_failed = place == std::string_view("/db/users");
       EXPECT_EQ(told.has_value(), read_failed) << "only a failed read of the copy is told";
       if (told) player.tap("close");
       EXPECT_EQ(player.user(), nullptr);
@@ -269,31 +269,71 @@ TEST_F(HttpBackendTest, AWriteOfThisDeviceThatLandsLateIsNoCopyToChooseFrom) {
   EXPECT_FALSE(player.shows("server_load_confirm_panel"));
 }
 
+constexpr const char* kSignInSteps[] = {"/token", "/v1/accounts:signInWithIdp", "/v1/accounts:lookup", "/db/users"};
+/// Released, a held request fails or is answered as if it had just come.
+constexpr Fault kLateAnswers[] = {Fault::hanging, Fault::held};
+
+/// Taps a sign-in, and the cover's cancel once the backend holds a request of it.
+void cancel_when_held(OnlinePlayer& player, const FakeBackend& backend) {
+  player.tap("google_login");
+  ASSERT_TRUE(player.await([&] {
+    if (!player.device().opened_urls.empty()) player.browse();
+    return backend.holding() == 1;
+  }));
+  ASSERT_TRUE(player.shows("loading_cloud_panel"));
+  player.tap("cancel_sign_in");
+  player.frame();
+  EXPECT_FALSE(player.shows("loading_cloud_panel"));
+}
+
+/// Lets the held request go, and runs until its answer has been taken.
+void release(OnlinePlayer& player, FakeBackend& backend) {
+  backend.inject(Fault::none);
+  ASSERT_TRUE(player.await([&] { return backend.holding() == 0 && !player.platform().awaits_server(); }));
+  player.frame();
+}
+
 TEST_F(HttpBackendTest, CancelEndsASignInAtAnyStepAndWritesNothing) {
   backend.set_node(kCloudCopy, R"({"ruby":999})");
   OnlinePlayer player(backend.settings(), 5);
-  for (const char* step : {"/token", "/v1/accounts:signInWithIdp", "/v1/accounts:lookup", "/db/users"}) {
-    SCOPED_TRACE(step);
-    backend.inject(Fault::hanging, step);
-    player.tap("google_login");
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-    player.await([&] {
-      if (!player.device().opened_urls.empty()) player.browse();
-      return std::chrono::steady_clock::now() > until;
-    });
-    ASSERT_TRUE(player.shows("loading_cloud_panel"));
-    player.tap("cancel_sign_in");
-    player.frame();
-    EXPECT_FALSE(player.shows("loading_cloud_panel"));
-    backend.inject(Fault::none);
-    player.wait(3);
-    EXPECT_EQ(player.user(), nullptr);
-    EXPECT_FALSE(player.shows("server_load_confirm_panel"));
-    EXPECT_FALSE(player.alert().has_value());
+  for (const char* step : kSignInSteps) {
+    for (const Fault late : kLateAnswers) {
+      SCOPED_TRACE(std::string(step) + (late == Fault::held ? " late success" : " late failure"));
+      backend.inject(late, step, 1);
+      cancel_when_held(player, backend);
+      release(player, backend);
+      EXPECT_EQ(player.user(), nullptr);
+      EXPECT_FALSE(player.shows("server_load_confirm_panel"));
+      EXPECT_FALSE(player.alert().has_value());
+    }
   }
   player.game().lobby().save_data_server();
-  player.wait(1);
+  ASSERT_TRUE(player.await([&] { return !player.platform().awaits_server(); }));
   EXPECT_EQ(cloud_rubies(), 999);
+}
+
+TEST_F(HttpBackendTest, ALateAnswerOfACancelledSignInLeavesTheNextOneAlone) {
+  Settings settings = backend.settings();
+  settings.http.timeout_seconds = 20;  // The late answer must come as an answer, not as the end of the wait.
+  for (const char* step : kSignInSteps) {
+    for (const Fault late : kLateAnswers) {
+      SCOPED_TRACE(std::string(step) + (late == Fault::held ? " late success" : " late failure"));
+      backend.set_node(kCloudCopy, R"({"ruby":999})");
+      OnlinePlayer player(settings, 5);
+      backend.inject(late, step, 1);
+      cancel_when_held(player, backend);
+      player.through_browser("google_login");
+      ASSERT_TRUE(player.shows("server_load_confirm_panel"));
+
+      release(player, backend);
+      ASSERT_NE(player.user(), nullptr) << "the cancelled attempt's answer signs the next one out";
+      EXPECT_TRUE(player.shows("server_load_confirm_panel"));
+      EXPECT_FALSE(player.alert().has_value());
+      player.tap("device_data_active");
+      EXPECT_TRUE(cloud_gets(player, 5));
+      EXPECT_NE(player.user(), nullptr);
+    }
+  }
 }
 
 TEST_F(HttpBackendTest, ANewDeviceThatCannotReadTheSeasonHistoryChangesNothing) {

@@ -7,8 +7,52 @@
 namespace dz {
 namespace {
 
+/// Stands between the game and its database, and holds the answers to requests of one path made while `holding`,
+/// until `release`: as a slow network would.
+class LateAnswers : public Database {
+ public:
+  LateAnswers(std::unique_ptr<Database> real, std::string path) : real_(std::move(real)), path_(std::move(path)) {}
+
+  void get(const std::string& path, Reply<std::optional<std::string>> reply) override {
+    real_->get(path, hold(path, std::move(reply)));
+  }
+  void set(const std::string& path, const std::string& json, Done done) override { real_->set(path, json, done); }
+  void remove(const std::string& path, Done done) override { real_->remove(path, done); }
+  void replace(const std::string& path, const std::string& json, Check unchanged,
+               Reply<std::optional<std::string>> reply) override {
+    real_->replace(path, json, std::move(unchanged), hold(path, std::move(reply)));
+  }
+
+  /// Delivers what came meanwhile, in order. Returns how many answers that was.
+  size_t release() {
+    const std::vector<std::function<void()>> held = std::exchange(held_, {});
+    for (const auto& answer : held) answer();
+    return held.size();
+  }
+
+  bool holding = true;
+
+ private:
+  template <class T>
+  Reply<T> hold(const std::string& path, Reply<T> reply) {
+    if (!holding || path != path_) return reply;
+    return [this, reply](const Result<T>& result) { held_.push_back([reply, result] { reply(result); }); };
+  }
+
+  std::unique_ptr<Database> real_;
+  std::string path_;
+  std::vector<std::function<void()>> held_;
+};
+
 struct Accounts : ServicesTest {
   void SetUp() override { launch(); }
+
+  LateAnswers& hold_answers(const std::string& path) {
+    auto late = std::make_unique<LateAnswers>(std::move(game->platform.database), path);
+    LateAnswers& held = *late;
+    game->platform.database = std::move(late);
+    return held;
+  }
 
   void sign_in(void (FirebaseZorvelManager::*road)() = &FirebaseZorvelManager::googleLogin) {
     game->overlay = true;
@@ -158,6 +202,54 @@ TEST_F(Accounts, AWriteQueuedUnderOneSignInIsNotMadeUnderTheNext) {
   game->services.firebase.sign_out();
   sign_in();
   EXPECT_EQ(from_json_text<PlayerData>(in_cloud(), "the cloud copy").ruby, 5);
+}
+
+TEST_F(Accounts, AWriteAnsweredOnlyOnceTheAccountIsBackIsNotTaken) {
+  LateAnswers& late = hold_answers("users/local-google");
+  for (const bool landed : {false, true}) {
+    SCOPED_TRACE(landed ? "late success" : "late failure");
+    late.holding = false;
+    game->platform.database->remove("users/local-google", [](const Outcome&) {});
+    game->services.firebase.sign_out();
+    sign_in();
+    game->choices = 0;
+
+    late.holding = true;
+    if (!landed) put_in_cloud(R"({"ruby":900})");
+    save_with_rubies(5);
+    if (landed) put_in_cloud(R"({"ruby":900})");
+    late.holding = false;
+    game->run();
+    game->services.firebase.sign_out();
+    sign_in();
+    ASSERT_EQ(game->choices, 1);
+    game->data.ChangeLocalData();
+
+    ASSERT_EQ(late.release(), 1u);
+    game->run();
+    EXPECT_EQ(game->choices, 1) << "the answer belongs to a sign-in that is over";
+    save_with_rubies(901);
+    game->run();
+    EXPECT_THAT(in_cloud(), testing::HasSubstr(R"("ruby":901,)"));
+    EXPECT_EQ(game->choices, 1);
+  }
+}
+
+TEST_F(Accounts, ASeasonHistoryReadForOneAccountNeverFillsAnothers) {
+  constexpr char kHistory[] = R"({"player_id":"local-google","seasonList":[]})";
+  game->platform.database->set("season_user/local-google", kHistory, [](const Outcome&) {});
+  sign_in();
+  LateAnswers& late = hold_answers("season_user/local-google");
+  RealtimeDatabase& database = game->services.database;
+  database.LoadSeasonUserData("local-google");
+  game->run();
+  game->services.firebase.sign_out();
+  sign_in(&FirebaseZorvelManager::appleLogin);
+  database.LoadSeasonUserData("local-apple");
+  ASSERT_EQ(late.release(), 1u);
+  EXPECT_EQ(database.load_season_user_data, "wait");
+  game->run();
+  EXPECT_EQ(database.load_season_user_data, std::nullopt) << "the apple account has no history";
 }
 
 TEST_F(Accounts, AnUnreadableOrUnreachableCloudCopyIsKeptAndThePlayerTold) {

@@ -27,11 +27,14 @@ class LocalAuth : public Auth {
   const User* current_user() const override { return user_ ? &*user_ : nullptr; }
 
   void sign_in(const Credential& credential, Reply<User> reply) override {
-    network_.answer(reply, [this, user = local_user(credential.provider)] {
+    network_.answer(reply, [this, user = local_user(credential.provider), attempt = attempt_] {
+      if (attempt != attempt_) return Result<User>{{"the sign-in was given up"}};
       change_user(user);
       return Result<User>{{}, user};
     });
   }
+
+  void cancel_sign_in() override { ++attempt_; }
 
   void confirm() override {
     confirmed_ = user_.has_value();
@@ -65,13 +68,15 @@ class LocalAuth : public Auth {
     table_.erase(kSignedInKey);
     user_ = std::move(user);
     confirmed_ = false;
-    on_state_changed();
+    session_changed();
   }
 
   Network& network_;
   TextTable& table_;
   std::optional<User> user_;
   bool confirmed_ = false;
+  /// Counts the sign-ins given up.
+  int attempt_ = 0;
 };
 
 /// Vouches for whoever holds the device.

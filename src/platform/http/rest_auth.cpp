@@ -13,6 +13,7 @@ using answers::Token;
 
 constexpr char kSessionSecret[] = "session";
 constexpr char kUserChanged[] = "the signed-in account has changed";
+constexpr char kGivenUp[] = "the sign-in was given up";
 /// What the backend answers to a refresh token that will never work again.
 constexpr std::string_view kRevocations[] = {"TOKEN_EXPIRED", "USER_DISABLED", "USER_NOT_FOUND",
                                              "INVALID_REFRESH_TOKEN"};
@@ -80,9 +81,11 @@ void RestAuth::look_up(Session session, Reply<Session> reply) {
 }
 
 void RestAuth::sign_in(const Credential& credential, Reply<User> reply) {
-  exchange(credential, true, [this, reply](const Result<Session>& exchanged) {
+  exchange(credential, true, [this, reply, attempt = attempt_](const Result<Session>& exchanged) {
+    if (attempt != attempt_) return reply({{kGivenUp}});
     if (!exchanged.ok()) return reply({exchanged});
-    look_up(exchanged.value, [this, reply](const Result<Session>& found) {
+    look_up(exchanged.value, [this, reply, attempt](const Result<Session>& found) {
+      if (attempt != attempt_) return reply({{kGivenUp}});
       if (found.ok()) change_session(found.value);
       reply({found, found.value.user});
     });
@@ -101,12 +104,12 @@ void RestAuth::reauthenticate(const Credential& credential, Done done) {
 }
 
 void RestAuth::delete_user(Done done) {
-  with_token([this, done, generation = generation_](const Result<std::string>& token) {
+  with_token([this, done, generation = generation()](const Result<std::string>& token) {
     if (!token.ok()) return done(token);
     call("delete", {{"idToken", token.value}}, [this, done, generation](const HttpResponse& response) {
       if (!response.ok()) return done(response);
       if (!answers::parse(response.body).is_object()) return done({answers::kMalformed});
-      if (generation == generation_) sign_out();
+      if (generation == this->generation()) sign_out();
       done({});
     });
   });
@@ -118,8 +121,8 @@ void RestAuth::with_token(Reply<std::string> reply) {
               settings_.secure_token_url + "/v1/token?key=" + url_encode(settings_.api_key),
               form_encode({{"grant_type", "refresh_token"}, {"refresh_token", session_->refresh_token}}),
               {kFormBody}},
-             [this, reply, generation = generation_](const HttpResponse& response) {
-               reply(generation == generation_ ? take_refreshed(response) : Result<std::string>{{kUserChanged}});
+             [this, reply, generation = generation()](const HttpResponse& response) {
+               reply(generation == this->generation() ? take_refreshed(response) : Result<std::string>{{kUserChanged}});
              });
 }
 
@@ -160,8 +163,7 @@ void RestAuth::change_session(std::optional<Session> session) {
   secrets_.erase(kSessionSecret);
   session_ = std::move(session);
   confirmed_ = false;
-  ++generation_;
-  on_state_changed();
+  session_changed();
 }
 
 }  // namespace dz

@@ -19,6 +19,7 @@ class RestAuth final : public Auth {
   void check_dependencies(Done done) override;
   const User* current_user() const override { return session_ ? &session_->user : nullptr; }
   void sign_in(const Credential& credential, Reply<User> reply) override;
+  void cancel_sign_in() override { ++attempt_; }
   void confirm() override;
   bool confirmed() const override { return confirmed_; }
   void reauthenticate(const Credential& credential, Done done) override;
@@ -28,8 +29,6 @@ class RestAuth final : public Auth {
   /// The current user's ID token, refreshed if it must be; an empty one for a guest. Fails if the user changes
   /// meanwhile.
   void with_token(Reply<std::string> reply);
-  /// Changes with every sign-in and sign-out.
-  int generation() const { return generation_; }
   /// The backend refused the token: the next one asked for is a new one.
   void distrust_token();
 
@@ -52,8 +51,8 @@ class RestAuth final : public Auth {
   Network& network_;
   Secrets& secrets_;
   std::optional<Session> session_;
-  /// Counts the changes of user, so that a late answer is not taken for the new user's.
-  int generation_ = 0;
+  /// Counts the sign-ins given up, so that the answers of an earlier attempt are known when they come.
+  int attempt_ = 0;
   bool confirmed_ = false;
 };
 
