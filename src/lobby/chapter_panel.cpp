@@ -1,5 +1,7 @@
 #include "lobby/chapter_panel.h"
 
+#include <algorithm>
+
 #include "lobby/chapter_banners.h"
 #include "lobby/energy_rules.h"
 #include "lobby/equipment/lab.h"
@@ -210,7 +212,11 @@ void ChapterPanel::epic_btn_event(int m_target_flag) {
 void ChapterPanel::turn_page(int by) {
   PlayerData& save = game_.save();
   game_.play(Clip::ui_click);
-  (save.epic_flag ? save.current_epic : save.current_chapter) += by;
+  const auto& line =
+      save.epic_flag ? game_.design().epicInformData.chapters : game_.design().chapterInformData.chapters;
+  int& page = save.epic_flag ? save.current_epic : save.current_chapter;
+  // Within the line, whatever asks: a button drawn for another page may still be pressed.
+  page = std::clamp(page + by, 0, static_cast<int>(line.size()) - 1);
   refresh_chapter_panel();
   view_->name->punch();
 }

@@ -42,6 +42,7 @@ class ChapterPanel : public Component {
   void epic_btn_event(int m_target_flag);
   void prev_chapter_btn_event() { turn_page(-1); }
   void next_chapter_btn_event() { turn_page(1); }
+  /// Never past either end of the line shown.
   void turn_page(int by);
   void show_tips_panel();
 

@@ -13,6 +13,8 @@ namespace dz::soak {
 namespace {
 
 constexpr int kKillsASitting = 4;
+/// Enough for three sittings, one of which is a new player's, and so for every moment.
+constexpr int kKillsForEveryMoment = 2 * kKillsASitting + 2;
 /// The longest that a player goes on between two kills, in frames: a moment that has not come by then is given up.
 constexpr int kLongestStretch = 60 * 60 * 4;
 /// Frames between two looks at what the screen shows.
@@ -20,6 +22,8 @@ constexpr int kLookEvery = 6;
 
 /// Two of the lab's stats, which at level 10 make the first chapters winnable for the bot.
 constexpr int kWinningStats[] = {0, 4};
+/// The last of those first chapters.
+constexpr int kLastWinnable = 2;
 
 /// Not an exception of the game's, so that nothing on the way out takes it for one.
 struct Killed {};
@@ -202,13 +206,22 @@ bool in_a_run(Moment moment) {
   return moment == Moment::victory_pause || moment == Moment::result || moment == Moment::notice;
 }
 
-/// Makes a run likely to be won, and paid for: the moments of a won run come sooner that way.
-void make_ready(Driver& driver) {
+int latest_chapter(Driver& driver) { return driver.context().data.get_latest_opened_chapter(); }
+
+/// Makes a run likely to be won, and paid for: the moments of a won run come sooner that way. The chapter page is
+/// turned as a player turns it, to one of the first chapters; for a notice, to the newest one, whose first clear brings
+/// it.
+void make_ready(Driver& driver, Moment moment) {
   PlayerData& save = driver.save();
   save.battery = std::max(save.battery, 20);
   for (const int stat : kWinningStats) save.stat_level[stat] = std::max(save.stat_level[stat], 10);
-  if (save.current_chapter > 2) save.current_chapter = 0;
   if (driver.can_tap("bot_btn_event(2)")) driver.tap("bot_btn_event(2)");
+  if (driver.can_tap("epic_btn_event(0)")) driver.tap("epic_btn_event(0)");
+  const int newest = latest_chapter(driver);
+  const int aim =
+      moment == Moment::notice && newest <= kLastWinnable ? newest : std::min(save.current_chapter, kLastWinnable);
+  while (save.current_chapter > aim && driver.can_tap("prev_chapter_btn_event")) driver.tap("prev_chapter_btn_event");
+  while (save.current_chapter < aim && driver.can_tap("next_chapter_btn_event")) driver.tap("next_chapter_btn_event");
 }
 
 /// Plays on as a player might, in runs, shopping and random visits, for ever: only a kill ends it. Heads for the
@@ -216,8 +229,26 @@ void make_ready(Driver& driver) {
 [[noreturn]] void play_on(Driver& driver, Random& random, Moment moment) {
   for (;;) {
     const int choice = random.integer(0, 4);
-    if (in_a_run(moment) && driver.save().tut_state > 0 && driver.battle().phase == RunPhase::none) make_ready(driver);
-    if (moment == Moment::tutorial && driver.can_tap("skip_intro")) driver.tap("skip_intro");
+    if (in_a_run(moment) && driver.save().tut_state > 0 && driver.battle().phase == RunPhase::none) {
+      make_ready(driver, moment);
+    }
+    if (moment == Moment::tutorial && driver.save().tut_state == 0) {
+      // Through the story to the tutorial, without the random taps that could skip it before it has shown.
+      for (const char* step : {"skip_intro", "next_btn", "OnClick"}) {
+        if (driver.can_tap(step)) {
+          driver.tap(step);
+          break;
+        }
+      }
+      driver.wait(0.25f);
+      continue;
+    }
+    // A new player on the way to a later moment skips the story, as many do.
+    if (moment != Moment::any && moment != Moment::tutorial) {
+      for (const char* skip : {"skip_intro", "skip_tutorial"}) {
+        if (driver.can_tap(skip)) driver.tap(skip);
+      }
+    }
     if ((choice < 2 || in_a_run(moment)) && driver.can_tap("playGame")) {
       play_a_run(driver, random);
     } else if ((choice == 2 || moment == Moment::reveal) && driver.can_tap("bot_btn_event(0)")) {
@@ -257,10 +288,41 @@ void kill_and_restart(Driver& driver, Random& random, Witness& witness) {
   }
 }
 
+/// Kills at each moment, by whether it came (1) or the player went on too long without it (0).
+using Tally = std::array<std::array<int, 2>, static_cast<size_t>(Moment::count)>;
+
+/// Whether the sitting can still bring the moment: the tutorial comes only to a new player, and a notice to one who
+/// has a chapter to clear for the first time among those that the bot can win.
+bool may_come(Driver& driver, Moment moment) {
+  if (moment == Moment::tutorial) return driver.save().tut_state == 0;
+  if (moment == Moment::notice) return latest_chapter(driver) <= kLastWinnable;
+  return true;
+}
+
+/// Each moment until it has come once, those that a sitting may not bring again first: the tutorial, then a notice.
+/// Then any at random.
+Moment next_aim(Driver& driver, Random& random, const Tally& tally) {
+  std::vector<Moment> owed;
+  for (int moment = 0; moment < static_cast<int>(Moment::count); ++moment) {
+    if (tally[moment][1] == 0 && may_come(driver, static_cast<Moment>(moment))) {
+      owed.push_back(static_cast<Moment>(moment));
+    }
+  }
+  for (const Moment scarce : {Moment::tutorial, Moment::notice}) {
+    if (std::ranges::count(owed, scarce) > 0) return scarce;
+  }
+  if (!owed.empty()) return owed[random.index(owed)];
+  auto moment = static_cast<Moment>(random.integer(0, static_cast<int>(Moment::count)));
+  // The tutorial comes but once a sitting, and only to a new player, so their kills aim at it more often.
+  if (driver.save().tut_state == 0 && random.integer(0, 2) == 0) moment = Moment::tutorial;
+  return may_come(driver, moment) ? moment : Moment::any;
+}
+
 }  // namespace
 
 void played_kills(int count, uint64_t seed) {
-  std::array<std::array<int, 2>, static_cast<size_t>(Moment::count)> tally{};
+  const uint64_t first_seed = seed;
+  Tally tally{};
   for (int done = 0; done < count; ++seed) {
     Random random(seed);
     Driver driver({.save = save_at(static_cast<Progress>(seed % 3)),
@@ -268,10 +330,7 @@ void played_kills(int count, uint64_t seed) {
                    .seed = seed});
     Witness witness(driver, random);
     for (int kill = 0; kill < kKillsASitting && done < count; ++kill, ++done) {
-      auto moment = static_cast<Moment>(random.integer(0, static_cast<int>(Moment::count)));
-      // The tutorial comes but once a sitting, and only to a new player, so their kills aim at it more often.
-      if (driver.save().tut_state == 0 && random.integer(0, 2) == 0) moment = Moment::tutorial;
-      if (moment == Moment::tutorial && driver.save().tut_state > 0) moment = Moment::any;
+      const Moment moment = next_aim(driver, random, tally);
       try {
         witness.aim(moment);
         kill_and_restart(driver, random, witness);
@@ -282,10 +341,17 @@ void played_kills(int count, uint64_t seed) {
       }
     }
   }
+  std::string never;
   for (int moment = 0; moment < static_cast<int>(Moment::count); ++moment) {
     const auto [missed, came] = tally[static_cast<size_t>(moment)];
     std::cout << format("Killed at {0}: {1}, and {2} more times when it did not come\n",
                         name_of(static_cast<Moment>(moment)), came, missed);
+    if ((missed > 0 || count >= kKillsForEveryMoment) && came == 0)
+      never += std::string(never.empty() ? "" : ", ") + name_of(static_cast<Moment>(moment));
+  }
+  if (!never.empty()) {
+    throw std::runtime_error(format("no kill came at {0} (repeat with: soak kills 0 --played {1} --seed {2})", never,
+                                    count, static_cast<int64_t>(first_seed)));
   }
 }
 
