@@ -67,7 +67,7 @@ class DataManager {
   std::string GetPlayerDataString() const;
   std::string GetScoreDataString() const;
   /// Takes the result of the cloud read and calls `loaded_server_data`. A text that is not a save record, nor one of a
-  /// newer version, is a failed read instead: it calls nothing and returns false.
+  /// newer version, or is far larger than any save, is a failed read instead: it calls nothing and returns false.
   bool SetServerData(const std::optional<std::string>& server_json_data);
   /// Adopts `serverPlayerData` and saves it.
   void ChangeLocalData();

@@ -14,6 +14,10 @@ constexpr int kLoginRewardDays = 7;
 constexpr int kGachaNumbers = 100;
 /// Far beyond what play can reach, and far enough below the end of an int to be counted on from.
 constexpr int kHighestCount = 1'000'000'000;
+/// Longer than any id, date, version or language code that a record holds.
+constexpr size_t kLongestText = 256;
+/// Far more than a list of a record holds: a refill of draws is 300 numbers, and a season comes each week.
+constexpr size_t kMostListed = 2000;
 
 bool is_index(int value, int count) { return value >= 0 && value < count; }
 
@@ -27,6 +31,12 @@ void keep_index(int& value, int count) { keep_within(value, 0, count - 1); }
 
 void drop_unknown(std::vector<int>& ids, int count) {
   std::erase_if(ids, [&](int id) { return !is_index(id, count); });
+}
+
+/// Keeps the first `kMostListed`.
+template <class T>
+void keep_few(std::vector<T>& list) {
+  if (list.size() > kMostListed) list.resize(kMostListed);
 }
 
 /// One kind of equipment: its grades by id, and how many of those ids the design data has.
@@ -118,8 +128,18 @@ void make_rewards_safe(PlayerData& record, const GameInform& game) {
   keep_within(record.daily_reward_index, 0, kLoginRewardDays);
   const auto is_offer = [&](int row) { return is_index(row, count_of(game.daily_shop_data)); };
   if (!std::ranges::all_of(record.daily_shop_target, is_offer)) record.daily_shop_target.fill(kNone);
-  drop_unknown(record.gacha_numbers, kGachaNumbers);
-  drop_unknown(record.gacha_numbers2, kGachaNumbers);
+  for (std::vector<int>* numbers : {&record.gacha_numbers, &record.gacha_numbers2}) {
+    drop_unknown(*numbers, kGachaNumbers);
+    keep_few(*numbers);
+  }
+}
+
+void make_texts_safe(PlayerData& record) {
+  for (std::string* text :
+       {&record.user_id, &record.app_version, &record.got_reward_date_monthly_premium,
+        &record.target_battery_charge_time, &record.saved_date, &record.saved_date2, &record.language_code}) {
+    if (text->size() > kLongestText) text->clear();
+  }
 }
 
 void make_counts_safe(PlayerData& record) {
@@ -141,6 +161,10 @@ void make_run_safe(Player1Data& run, const DataSO& design) {
   drop_unknown(run.drop_chipsets, count_of(design.chipsets));
   drop_unknown(run.drop_drones, count_of(design.drones));
   drop_unknown(run.artifact_list, count_of(design.artifacts));
+  keep_few(run.drop_chipsets);
+  keep_few(run.drop_drones);
+  keep_few(run.artifact_list);
+  keep_few(run.event_buff_list);
   for (int* count : {&run.exp, &run.survival_score, &run.got_ruby, &run.got_onyx})
     keep_within(*count, 0, kHighestCount);
   keep_all_within(run.chipset_deal, 0);
@@ -151,10 +175,19 @@ bool has_targets_below(const std::vector<int>& targets, int limit) {
   return count_of(targets) == kSeasonTiers && std::ranges::all_of(targets, [&](int id) { return is_index(id, limit); });
 }
 
+/// Also drops the oldest of more seasons than a save keeps.
 void drop_malformed(std::vector<MySeason>& seasons) {
   std::erase_if(seasons, [](const MySeason& entry) {
     return entry.season < 0 || !has_targets_below(entry.target, kFirstFarmingStage);
   });
+  if (seasons.size() > kMostListed) seasons.erase(seasons.begin(), seasons.end() - kMostListed);
+}
+
+/// Whether the list at `key` has a hole, which the database hands back as a null there, and which would read as the
+/// element's default: target 0, a tier not cleared, a reward not claimed.
+bool has_hole(const json::Value& object, const char* key, const json::Place& place) {
+  const auto list = object.find(key);
+  return list != object.end() && !list->is_null() && std::ranges::count(json::elements(*list, place), nullptr) > 0;
 }
 
 }  // namespace
@@ -166,6 +199,7 @@ void make_safe(PlayerData& record, const DataSO& design) {
   make_progress_safe(record, design);
   make_counts_safe(record);
   make_rewards_safe(record, design.gameInform);
+  make_texts_safe(record);
   make_run_safe(record.player1_data, design);
   drop_malformed(record.seasonList);
 
@@ -183,15 +217,22 @@ void make_safe(PlayerData& record, const DataSO& design) {
 std::optional<SeasonData> read_season(std::string_view text) {
   std::optional<SeasonData> season = try_from_json_text<SeasonData>(text, "season");
   if (!season || !has_targets_below(season->target, INT_MAX)) return {};
-  // The database hands back a list with a missing element as one with a null there, which reads as target 0.
-  const json::Value published = json::parse(text, {.name = "season"});
-  const std::vector<const json::Value*> targets = json::elements(published.at("target"), {.name = "season"});
-  return std::ranges::count(targets, nullptr) == 0 ? season : std::nullopt;
+  const json::Place place{.name = "season"};
+  return has_hole(json::parse(text, place), "target", place) ? std::nullopt : season;
 }
 
 std::optional<PlayerSeasonData> read_player_seasons(std::string_view text) {
   std::optional<PlayerSeasonData> seasons = try_from_json_text<PlayerSeasonData>(text, "season results");
-  if (seasons) drop_malformed(seasons->seasonList);
+  if (!seasons) return {};
+  const json::Place place{.name = "season results"};
+  const json::Value stored = json::parse(text, place);
+  const auto list = stored.find("seasonList");
+  for (const json::Value* entry :
+       list == stored.end() || list->is_null() ? std::vector<const json::Value*>() : json::elements(*list, place)) {
+    const auto holed = [&](const char* key) { return entry && has_hole(*entry, key, place); };
+    if (holed("target") || holed("get_reward_flag") || holed("clear_sec")) return {};
+  }
+  drop_malformed(seasons->seasonList);
   return seasons;
 }
 

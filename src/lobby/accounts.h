@@ -32,7 +32,8 @@ class Accounts : public Component {
 
   /// The cover that blocks the game while it waits for the cloud.
   void show_loading_cloud_panel(bool shown);
-  /// Back in the lobby: asks now for the choice between two saves that came while a run was being played.
+  /// Back in the lobby: asks now for the choice between two saves that came while a run was being played, or tells of
+  /// a cloud copy that could not be read.
   void offer_waiting_choice();
 
  private:
@@ -52,6 +53,8 @@ class Accounts : public Component {
   bool inLogining = false;
   /// A cloud copy waits for the choice until the run that was being played when it came is over.
   bool choice_waits_ = false;
+  /// What to tell of a cloud copy that a save point could not read, once the player is in the lobby.
+  std::string unreadable_waits_;
 };
 
 }  // namespace dz

@@ -15,6 +15,9 @@ class Database {
  public:
   virtual ~Database() = default;
 
+  /// What `get` and `replace` fail with when the node is too large to be read.
+  static constexpr char kTooLarge[] = "the node is too large to be read";
+
   /// The node's JSON text; no text, which is not a failure, when there is no such node.
   virtual void get(const std::string& path, Reply<std::optional<std::string>> reply) = 0;
   /// Replaces the node. Writes to one path take effect in the order they were made.

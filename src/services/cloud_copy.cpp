@@ -95,6 +95,11 @@ void CloudCopy::send_next(bool again) {
                                 // An account that has been signed out meanwhile is another device's matter now, even
                                 // once it is signed in again.
                                 if (!is_current(user_id, write.generation)) return send_next();
+                                if (node.error == Database::kTooLarge) {
+                                  next_.reset();
+                                  held_ = Seen{user_id, {}};
+                                  return on_unreadable();
+                                }
                                 // Between the check and the write, one of this device's own writes landed late.
                                 if (node.error == Database::kChanged && !again && is_own(node.value)) {
                                   if (!next_) next_ = write;

@@ -31,11 +31,12 @@ void log_failed_write(const Outcome& outcome) {
 
 RealtimeDatabase::RealtimeDatabase(Platform& platform, DataManager& data, Events& events)
     : platform_(platform), data_(data), events_(events), cloud_(platform) {
-  // The copy goes to the same choice as at sign-in; one that cannot be read ends as a failed read does.
+  // The copy goes to the same choice as at sign-in.
   cloud_.on_changed = [this](const std::optional<std::string>& copy) {
     if (copy && data_.holds_nothing_new(*copy)) return keep_over(*copy);
-    if (!data_.SetServerData(copy)) fail_load(Text::cloud_save_unreadable);
+    if (!data_.SetServerData(copy)) found_unreadable();
   };
+  cloud_.on_unreadable = [this] { found_unreadable(); };
 }
 
 bool RealtimeDatabase::is_current(const std::string& user_id) const {
@@ -94,7 +95,9 @@ void RealtimeDatabase::LoadServerData(const std::string& userId) {
   platform_.database->get("users/" + userId, [this, userId, generation, load = ++load_](const Node& node) {
     if (load != load_) return;
     const bool same_sign_in = is_current(userId) && generation == platform_.auth->generation();
-    if (!node.ok() || !same_sign_in) return fail_load(Text::cloud_save_unreachable);
+    if (!same_sign_in) return fail_load(Text::cloud_save_unreachable);
+    if (node.error == Database::kTooLarge) return fail_load(Text::cloud_save_unreadable);
+    if (!node.ok()) return fail_load(Text::cloud_save_unreachable);
     cloud_.seen(userId, node.value);
     if (!data_.SetServerData(node.value)) return fail_load(Text::cloud_save_unreadable);
     loading_server_data_flag = false;
@@ -111,6 +114,11 @@ void RealtimeDatabase::fail_load(TextId why) {
   loading_server_data_flag = false;
   platform_.auth->sign_out();
   on_failed_load(data_.text(why));
+}
+
+void RealtimeDatabase::found_unreadable() {
+  log_error("The cloud copy cannot be read; saves stay on this device until the next sign-in");
+  on_unreadable_copy(data_.text(Text::cloud_save_unreadable));
 }
 
 void RealtimeDatabase::read_into(const std::string& path, std::optional<std::string>& field, bool users) {

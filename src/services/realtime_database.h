@@ -39,8 +39,9 @@ class RealtimeDatabase {
   void SaveSeasonUser(const std::string& userId, const std::string& json);
   void RemoveUserData(const std::string& userId);
 
-  /// Hands the cloud copy to the data manager. A read that fails, or gives no save record, signs the user out again
-  /// and calls `on_failed_load` with what to tell the player; the cloud copy stays as it is.
+  /// Hands the cloud copy to the data manager. A read that fails, or gives no save record (such as a copy far larger
+  /// than a save), signs the user out again and calls `on_failed_load` with what to tell the player; the cloud copy
+  /// stays as it is.
   void LoadServerData(const std::string& userId);
   /// Drops the answer of the read that `LoadServerData` started, whenever it comes.
   void cancel_load();
@@ -56,6 +57,9 @@ class RealtimeDatabase {
   bool loading_server_data_flag = false;
   /// Connected by `Services`.
   std::function<void(const std::string&)> on_failed_load = [](const std::string&) {};
+  /// A save point has found a cloud copy that cannot be read: it stays as it is, the account stays signed in, and
+  /// nothing more is written there until the player signs in again. With what to tell the player.
+  std::function<void(const std::string&)> on_unreadable_copy = [](const std::string&) {};
 
  private:
   bool is_current(const std::string& user_id) const;
@@ -64,6 +68,7 @@ class RealtimeDatabase {
   /// `users`: the node is the signed-in user's, and its answer is dropped once that sign-in is over.
   void read_into(const std::string& path, std::optional<std::string>& field, bool users);
   void fail_load(TextId why);
+  void found_unreadable();
   /// Takes a changed copy as seen, with no choice, and writes the device's record over it.
   void keep_over(const std::string& copy);
 

@@ -11,6 +11,7 @@
 #include "lobby/talvorn_manager.h"
 #include "platform/http/answers.h"
 #include "platform/http/url.h"
+#include "texts/system.h"
 
 namespace dz {
 namespace {
@@ -244,6 +245,28 @@ TEST_F(HttpBackendTest, ACopyWrittenBetweenTheCheckAndTheWriteIsNotReplaced) {
   player.game().lobby().save_data_server();
   ASSERT_TRUE(player.await([&] { return player.shows("server_load_confirm_panel"); }));
   EXPECT_EQ(cloud_rubies(), 70);
+}
+
+TEST_F(HttpBackendTest, ACopyTooLargeToReadIsToldOfOnceAndNotWrittenOver) {
+  OnlinePlayer player(backend.settings(), 1);
+  player.through_browser("google_login");
+  ASSERT_TRUE(cloud_gets(player, 1));
+  backend.set_node(kCloudCopy, R"({"ruby":2,"zz":")" + std::string(5 << 20, 'x') + "\"}");
+  const std::string huge = backend.node(kCloudCopy);
+  player.save().ruby = 3;
+  player.game().lobby().save_data_server();
+  ASSERT_TRUE(player.await([&] { return player.alert().has_value(); }));
+  EXPECT_EQ(player.alert(), player.context().text(Text::cloud_save_unreadable));
+  player.tap("close");
+  ASSERT_TRUE(player.user() && player.user()->id == FakeBackend::kUserId) << "still signed in";
+  // Held: these are not sent at all.
+  for (const int rubies : {4, 5}) {
+    player.save().ruby = rubies;
+    player.game().lobby().save_data_server();
+  }
+  player.wait(0.5f);
+  EXPECT_FALSE(player.alert()) << "told once";
+  EXPECT_TRUE(backend.node(kCloudCopy) == huge);
 }
 
 TEST_F(HttpBackendTest, AWriteOfThisDeviceThatLandsLateIsNoCopyToChooseFrom) {

@@ -10,6 +10,7 @@
 #include "lobby/talvorn_manager.h"
 #include "platform/http/url.h"
 #include "services/credentials.h"
+#include "texts/system.h"
 
 namespace dz {
 namespace {
@@ -51,6 +52,17 @@ class Peers : public testing::Test {
   }
   bool cloud_gets(OnlinePlayer& player, const std::string& id, int rubies) const {
     return player.await([&] { return backend.node("users/" + id) != "null" && cloud_rubies(id) == rubies; });
+  }
+
+  /// Signs in with a new account, whose history of this week's season 77 has these reward flags and what follows them.
+  std::string with_season_history(OnlinePlayer& player, const std::string& login, const std::string& flags) {
+    const std::string id = signed_in(player, login);
+    EXPECT_TRUE(!id.empty() && cloud_gets(player, id, 0));
+    backend.set_node("season/77", R"({"season":77,"target":[1,2,19]})");
+    backend.set_node("season_user/" + id, R"({"player_id":")" + id +
+                                              R"(","seasonList":[{"season":77,"target":[1,2,19],"get_reward_flag":)" +
+                                              flags + "}]}");
+    return id;
   }
 
   /// Opens the boss challenge, and waits for the popup or an alert.
@@ -97,14 +109,31 @@ TEST_F(Peers, WhatANewerVersionAddedToTheCopyOutlivesThisOnesWrites) {
               testing::AllOf(testing::HasSubstr(R"("zz_box":{"b":"x"})"), testing::HasSubstr(R"("zz_later":[1,2,3])")));
 }
 
+TEST_F(Peers, ACopyFarLargerThanASaveCouldNotBeReadAndStaysAsItIs) {
+  OnlinePlayer first(settings, 1), second(settings, 3);
+  const std::string id = signed_in(first, "huge");
+  ASSERT_TRUE(!id.empty() && cloud_gets(first, id, 1));
+  // Written in parts, since the database takes no single write of that size.
+  backend.set_node("users/" + id, R"({"ruby":2})");
+  for (int part = 0; part < 100; ++part) {
+    backend.set_node("users/" + id + "/zz" + std::to_string(part), '"' + std::string(50 << 10, 'x') + '"');
+  }
+  const std::string huge = backend.node("users/" + id);
+  ASSERT_GT(huge.size(), 4u << 20);
+
+  signed_in(second, "huge");
+  EXPECT_EQ(second.alert(), second.context().text(Text::cloud_save_unreadable)) << "rather than no answer";
+  EXPECT_EQ(second.user(), nullptr);
+  first.save().ruby = 4;
+  first.game().lobby().save_data_server();
+  ASSERT_TRUE(first.await([&] { return first.alert().has_value(); }));
+  EXPECT_EQ(first.alert(), first.context().text(Text::cloud_save_unreadable));
+  EXPECT_TRUE(backend.node("users/" + id) == huge);
+}
+
 TEST_F(Peers, AFailedReadOfTheSeasonHistoryChangesNothing) {
   OnlinePlayer player(settings, 0);
-  const std::string id = signed_in(player, "seasoned");
-  ASSERT_TRUE(!id.empty() && cloud_gets(player, id, 0));
-  backend.set_node("season/77", R"({"season":77,"target":[1,2,19]})");
-  backend.set_node("season_user/" + id, R"({"player_id":")" + id +
-                                            R"(","seasonList":[{"season":77,"target":[1,2,19],)"
-                                            R"("get_reward_flag":[true,false,false],"clear_sec":[61,0,0]}]})");
+  const std::string id = with_season_history(player, "seasoned", R"([true,false,false],"clear_sec":[61,0,0])");
   const std::string history = backend.node("season_user/" + id), record = backend.node("users/" + id);
 
   backend.inject(FakeBackend::Fault::server_error, "/db/season_user");
@@ -130,6 +159,15 @@ TEST_F(Peers, ASeasonWithAHoleIsMalformed) {
   open_boss_challenge(player);
   EXPECT_EQ(player.alert(), "cannot get season data!3");
   EXPECT_FALSE(player.shows("boss_chalenge_popup"));
+}
+
+TEST_F(Peers, ASeasonHistoryWithAHoleIsMalformed) {
+  OnlinePlayer player(settings, 0);
+  const std::string id = with_season_history(player, "holed", R"({"1":true,"2":true},"clear_sec":[61,62,63])");
+  ASSERT_THAT(backend.node("season_user/" + id), testing::HasSubstr(R"("get_reward_flag":[null,true,true])"));
+  open_boss_challenge(player);
+  EXPECT_EQ(player.alert(), "cannot get season data!3");
+  EXPECT_TRUE(player.save().seasonList.empty()) << "tier 0 would be claimable again";
 }
 
 TEST_F(Peers, AnOlderDeviceOffersTheChoiceRatherThanReplaceANewerCopy) {

@@ -75,6 +75,24 @@ TEST_F(DataManagerTest, KeysThatALaterVersionAddedSurviveASavePoint) {
       << "from the cloud";
 }
 
+TEST_F(DataManagerTest, WhatNoSaveHoldsIsCutWhenReadAndACopyFarLargerIsUnreadable) {
+  const std::string huge(1 << 20, 'x');
+  std::string draws((1 << 20) + 1, '5');
+  for (size_t at = 1; at < draws.size(); at += 2) draws[at] = ',';
+  store.save(kSaveKey, R"({"ruby":77,"user_id":")" + huge + R"(","saved_date":")" + huge + R"(","zz_later":")" + huge +
+                           R"(","gacha_numbers":[)" + draws + "]}");
+  data.loadPlayerData();
+  EXPECT_EQ(record.ruby, 77);
+  data.savePlayerData();
+  EXPECT_LT(store.load(kSaveKey)->size(), 16u << 10) << "a save is some kilobytes";
+
+  int told = 0;
+  data.hooks.loaded_server_data = [&](bool) { ++told; };
+  EXPECT_FALSE(data.SetServerData(R"({"ruby":1,"user_id":")" + huge + huge + R"("})"));
+  EXPECT_EQ(told, 0);
+  EXPECT_FALSE(data.serverPlayerData);
+}
+
 TEST_F(DataManagerTest, AFirstStartTakesTheSystemLanguageAndLabelsFollowEveryChange) {
   data.lan_so[6].uILanguageData = {.ui_obj = {"안녕"}};
   data.lan_so[1].uILanguageData = {.ui_obj = {"Hello"}};

@@ -123,5 +123,18 @@ TEST(Season, NeedsThreeTargetsNoneNegativeOrMissing) {
   }
 }
 
+TEST(Season, AHistoryWithAHoleInAnyListOfASeasonIsMalformed) {
+  const auto history = [](const char* lists) {
+    return read_player_seasons(std::string(R"({"player_id":"p","seasonList":[{"season":3,)") + lists + "}]}");
+  };
+  EXPECT_THAT(history(R"("target":[1,2,3],"get_reward_flag":[false,true,true],"clear_sec":[6,0,0])").value().seasonList,
+              testing::SizeIs(1));
+  for (const char* lists : {R"("target":[1,2,3],"get_reward_flag":{"1":true,"2":true})",
+                            R"("target":[1,2,3],"get_reward_flag":[null,true,true])",
+                            R"("target":[1,2,3],"clear_sec":{"1":30})", R"("target":{"1":4,"2":5})"}) {
+    EXPECT_FALSE(history(lists)) << lists;
+  }
+}
+
 }  // namespace
 }  // namespace dz

@@ -3,6 +3,7 @@
 #include "lobby/boss_challenge.h"
 #include "platform/platform.h"
 #include "support/game_fixture.h"
+#include "texts/system.h"
 
 namespace dz {
 
@@ -48,6 +49,28 @@ TEST_F(CloudChoice, ACopyFoundDuringARunWaitsForTheLobby) {
   ASSERT_TRUE(driver.shows("server_load_confirm_panel"));
   driver.tap("server_data_active");
   EXPECT_EQ(save().ruby, 900);
+}
+
+TEST_F(CloudChoice, ACopyThatCannotBeReadFoundDuringARunIsToldOnceInTheLobby) {
+  const std::string copy = R"({"ruby":)";
+  start_quiet_run();
+  driver.platform().database->set("users/local-google", copy, [](const Outcome&) {});
+  lobby().save_data_server();
+  driver.wait(1);
+  EXPECT_FALSE(driver.alert()) << "nothing over the battle";
+  ASSERT_NE(driver.platform().auth->current_user(), nullptr) << "nobody is signed out in the middle of a run";
+
+  battle().quit_confirm_yes();
+  driver.wait(1);
+  EXPECT_EQ(driver.alert(), driver.context().text(Text::cloud_save_unreadable));
+  driver.tap("close");
+  lobby().save_data_server();
+  driver.wait(1);
+  EXPECT_FALSE(driver.alert()) << "told once";
+  std::optional<std::string> now;
+  driver.platform().database->get("users/local-google", [&](const auto& node) { now = node.value; });
+  driver.wait(1);
+  EXPECT_TRUE(now == copy) << "the copy is left as it is";
 }
 
 }  // namespace dz

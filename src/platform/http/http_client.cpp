@@ -123,6 +123,8 @@ void HttpClient::finish(void* handle, int code) {
   HttpResponse response;
   if (!network_.online) {
     response.error = kUnreachable;
+  } else if (code == CURLE_WRITE_ERROR) {
+    response.error = kAnswerTooLarge;  // Nothing but the answer's length makes `collect` refuse it.
   } else if (code != CURLE_OK) {
     response.error = curl_easy_strerror(static_cast<CURLcode>(code));
   } else {

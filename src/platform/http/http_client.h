@@ -28,6 +28,9 @@ struct HttpResponse : Outcome {
   std::map<std::string, std::string> headers;
 };
 
+/// The error of a request whose answer is longer than any that the game takes.
+inline constexpr char kAnswerTooLarge[] = "the answer is too large";
+
 inline constexpr char kJsonBody[] = "Content-Type: application/json";
 inline constexpr char kFormBody[] = "Content-Type: application/x-www-form-urlencoded";
 

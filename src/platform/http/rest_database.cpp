@@ -19,6 +19,11 @@ Node node_of(const HttpResponse& response) {
   return {{}, node.is_null() ? std::nullopt : std::optional(response.body)};
 }
 
+/// A failed answer as a node.
+Node failure(const HttpResponse& response) {
+  return {{response.error == kAnswerTooLarge ? Database::kTooLarge : response.error}};
+}
+
 std::string encode_path(std::string_view path) {
   const size_t slash = path.find('/');
   return "/" + url_encode(path.substr(0, slash)) + (slash == path.npos ? "" : encode_path(path.substr(slash + 1)));
@@ -28,7 +33,7 @@ std::string encode_path(std::string_view path) {
 
 void RestDatabase::get(const std::string& path, Reply<std::optional<std::string>> reply) {
   request("GET", path, {}, auth_.generation(), true,
-          [reply](const HttpResponse& response) { reply(response.ok() ? node_of(response) : Node{response}); });
+          [reply](const HttpResponse& response) { reply(response.ok() ? node_of(response) : failure(response)); });
 }
 
 void RestDatabase::replace(const std::string& path, const std::string& json, Check unchanged,
@@ -55,7 +60,7 @@ void RestDatabase::replace(const std::string& path, const std::string& json, Che
   };
   request("GET", path, {}, generation, true,
           [reply, unchanged, put](const HttpResponse& checked) {
-            if (!checked.ok()) return reply({checked});
+            if (!checked.ok()) return reply(failure(checked));
             const Node now = node_of(checked);
             if (!now.ok()) return reply(now);
             if (!unchanged(now.value)) return reply({{Database::kChanged}, now.value});
