@@ -38,6 +38,12 @@ class OnlinePlayer : public Driver {
     return true;
   }
 
+  /// Runs until no request is on its way to a server, so that every write made so far has landed or failed, and every
+  /// answer has been taken.
+  bool settle() {
+    return await([&] { return !platform().awaits_server(); });
+  }
+
   /// Visits the address that the game opened last. Returns the link to the app at which it ended, if it did. A page
   /// that fails is a test failure, since the sign-in would wait for the browser in vain.
   std::string browse(const std::string& more_query = "") {

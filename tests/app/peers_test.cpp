@@ -142,7 +142,7 @@ TEST_F(Peers, AFailedReadOfTheSeasonHistoryChangesNothing) {
   EXPECT_FALSE(player.shows("boss_chalenge_popup"));
   EXPECT_TRUE(player.save().seasonList.empty());
   player.tap("close");
-  player.wait(1);
+  ASSERT_TRUE(player.settle());
   EXPECT_TRUE(backend.node("season_user/" + id) == history);
   EXPECT_TRUE(backend.node("users/" + id) == record);
 
@@ -224,7 +224,7 @@ TEST_F(Peers, ACopyThatCannotBeReadBeforeAWriteIsNotReplacedUntilItCanBe) {
       player.save().ruby = rubies += step;
       player.game().lobby().save_data_server();
     }
-    player.wait(1);
+    ASSERT_TRUE(player.settle());
     EXPECT_EQ(cloud_rubies(id), written) << "a copy that cannot be read may be another device's";
     backend.inject(FakeBackend::Fault::none);
     player.save().ruby = ++rubies;
