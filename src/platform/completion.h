@@ -8,6 +8,8 @@ namespace dz {
 /// How a request to an outside service ended. The error is fit for the log: it never holds a token or a key.
 struct Outcome {
   std::string error;
+  /// No whole answer came: the network is cut, the server could not be reached, or it took too long.
+  bool unanswered = false;
 
   bool ok() const { return error.empty(); }
 };

@@ -13,6 +13,9 @@ class Network {
  public:
   bool online = true;
 
+  /// How a request ends while the way is cut.
+  static Outcome unreachable() { return {"the network is unreachable", true}; }
+
   void post(std::function<void()> completion) { due_.push_back(std::move(completion)); }
 
   /// Completes a request with what `work` returns at the next delivery, or with a failure if the way is cut by then.
@@ -20,7 +23,7 @@ class Network {
   void answer(std::function<void(const Answer&)> reply, Work work) {
     post([this, reply = std::move(reply), work = std::move(work)] {
       Answer cut;
-      cut.error = "the network is unreachable";
+      static_cast<Outcome&>(cut) = unreachable();
       reply(online ? Answer(work()) : cut);
     });
   }

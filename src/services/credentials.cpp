@@ -7,14 +7,15 @@
 namespace dz {
 namespace {
 
-void refuse(const Reply<Credential>& reply, const std::string& error) {
-  log_error(error);
-  reply({{error}});
+/// Keeps whether an answer came at all.
+void refuse(const Reply<Credential>& reply, const std::string& why, const Outcome& outcome = {}) {
+  log_error(why + outcome.error);
+  reply({{why + outcome.error, outcome.unanswered}});
 }
 
 Reply<std::string> OnGetTokenResponse(const Reply<Credential>& reply) {
   return [reply](const Result<std::string>& token) {
-    if (!token.ok()) return refuse(reply, "❌ Token 가져오기 실패: " + token.error);
+    if (!token.ok()) return refuse(reply, "❌ Token 가져오기 실패: ", token);
     log_info("The Google ID token has arrived");
     reply({{}, {Provider::google, token.value}});
   };
@@ -22,7 +23,7 @@ Reply<std::string> OnGetTokenResponse(const Reply<Credential>& reply) {
 
 Reply<std::string> OnSignIn(GoogleSignIn& google, const Reply<Credential>& reply) {
   return [&google, reply](const Result<std::string>& name) {
-    if (!name.ok()) return refuse(reply, "❌ Google Sign-In Error: " + name.error);
+    if (!name.ok()) return refuse(reply, "❌ Google Sign-In Error: ", name);
     log_info("✅ Hello, " + name.value + "!");
     google.id_token(OnGetTokenResponse(reply));
   };
@@ -36,7 +37,7 @@ void ask_credential(Platform& platform, Provider provider, Reply<Credential> rep
 
   const std::string raw_nonce = random_guid();
   platform.apple->login(GenerateSHA256NonceFromRawNonce(raw_nonce), [=](const Result<std::string>& token) {
-    if (!token.ok()) return refuse(reply, "ERROR!! : " + token.error);
+    if (!token.ok()) return refuse(reply, "ERROR!! : ", token);
     reply({{}, {Provider::apple, token.value, raw_nonce}});
   });
 }

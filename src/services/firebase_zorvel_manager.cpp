@@ -7,6 +7,7 @@
 #include "services/applovin_zorvel_manager.h"
 #include "services/credentials.h"
 #include "services/realtime_database.h"
+#include "texts/system.h"
 
 namespace dz {
 namespace {
@@ -72,19 +73,26 @@ void FirebaseZorvelManager::cancel_sign_in() {
 
 void FirebaseZorvelManager::sign_in_with(const Result<Credential>& credential, int attempt) {
   if (attempt != attempt_) return;
-  if (!credential.ok() || !available_) return hooks.inLoginingEnd();
+  if (!available_) return hooks.inLoginingEnd();
+  if (!credential.ok()) return fail_sign_in(credential);
   platform_.auth->sign_in(credential.value, [this, attempt](const Result<User>& result) {
     // A sign-in given up has changed no one's session, and the player has moved on.
     if (attempt != attempt_) return;
     if (!result.ok()) {
       log_error("SignInWithCredentialAsync encountered an error: " + result.error);
-      return hooks.inLoginingEnd();
+      return fail_sign_in(result);
     }
     log_info(format("User signed in successfully: {0} ({1})", result.value.display_name, result.value.id));
     data_.myPlayerData.user_id = result.value.id;
     hooks.loginSuccess();
     platform_.attribution_b->set_custom_user_id(result.value.id);
   });
+}
+
+void FirebaseZorvelManager::fail_sign_in(const Outcome& outcome) {
+  hooks.inLoginingEnd();
+  // Where no answer came the player would otherwise see nothing happen at all.
+  if (outcome.unanswered) hooks.show_alert(data_.text(Text::cloud_save_unreachable));
 }
 
 void FirebaseZorvelManager::sign_out() {

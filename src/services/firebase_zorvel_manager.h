@@ -53,6 +53,8 @@ class FirebaseZorvelManager : public AbValues {
     sign_in_with(idToken, attempt);
   }
   void sign_in_with(const Result<Credential>& credential, int attempt);
+  /// Ends the attempt, and tells the player if the cloud could not be reached.
+  void fail_sign_in(const Outcome& outcome);
   void apply_remote_values();
 
   Platform& platform_;

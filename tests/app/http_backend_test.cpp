@@ -21,6 +21,8 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr char kCloudCopy[] = "users/alice";
+/// The requests of a sign-in, in their order.
+constexpr const char* kSignInSteps[] = {"/token", "/v1/accounts:signInWithIdp", "/v1/accounts:lookup", "/db/users"};
 
 class HttpBackendTest : public testing::Test {
  protected:
@@ -94,18 +96,21 @@ TEST_F(HttpBackendTest, ASignInLastsAcrossLaunchesAndTokensStayPrivate) {
 
 TEST_F(HttpBackendTest, NoFaultLosesACopyOrLeavesTheCoverUp) {
   backend.set_node(kCloudCopy, R"({"ruby":999})");
-  for (const char* place : {"/token", "/v1/accounts:signInWithIdp", "/v1/accounts:lookup", "/db/users"}) {
+  for (const char* place : kSignInSteps) {
     OnlinePlayer player(backend.settings(), 5);
     for (const Fault fault :
          {Fault::unauthorized, Fault::server_error, Fault::hanging, Fault::truncated, Fault::garbage, Fault::refused}) {
-      if (fault == Fault::refused && place == std::string_view("/token")) continue;  // The browser would never return.
       SCOPED_TRACE(std::string(place) + " " + std::to_string(static_cast<int>(fault)));
       backend.inject(fault, place);
       player.through_browser("google_login");
       backend.inject(Fault::none);
       const std::optional<std::string> told = player.alert();
+      const bool unanswered = fault == Fault::hanging || fault == Fault::truncated || fault == Fault::refused;
       const bool read_failed = place == std::string_view("/db/users");
-      EXPECT_EQ(told.has_value(), read_failed) << "only a failed read of the copy is told";
+      EXPECT_EQ(told.has_value(), unanswered || read_failed) << "only a failed read, or no answer at all, is told";
+      if (told && !read_failed) {
+        EXPECT_EQ(*told, player.context().data.text(Text::cloud_save_unreachable));
+      }
       if (told) player.tap("close");
       EXPECT_EQ(player.user(), nullptr);
       EXPECT_FALSE(player.shows("server_load_confirm_panel"));
@@ -292,7 +297,6 @@ TEST_F(HttpBackendTest, AWriteOfThisDeviceThatLandsLateIsNoCopyToChooseFrom) {
   EXPECT_FALSE(player.shows("server_load_confirm_panel"));
 }
 
-constexpr const char* kSignInSteps[] = {"/token", "/v1/accounts:signInWithIdp", "/v1/accounts:lookup", "/db/users"};
 /// Released, a held request fails or is answered as if it had just come.
 constexpr Fault kLateAnswers[] = {Fault::hanging, Fault::held};
 
@@ -312,7 +316,7 @@ void cancel_when_held(OnlinePlayer& player, const FakeBackend& backend) {
 /// Lets the held request go, and runs until its answer has been taken.
 void release(OnlinePlayer& player, FakeBackend& backend) {
   backend.inject(Fault::none);
-  ASSERT_TRUE(player.await([&] { return backend.holding() == 0 && !player.platform().awaits_server(); }));
+  ASSERT_TRUE(player.await([&] { return backend.holding() == 0; }) && player.settle());
   player.frame();
 }
 
@@ -331,7 +335,7 @@ TEST_F(HttpBackendTest, CancelEndsASignInAtAnyStepAndWritesNothing) {
     }
   }
   player.game().lobby().save_data_server();
-  ASSERT_TRUE(player.await([&] { return !player.platform().awaits_server(); }));
+  ASSERT_TRUE(player.settle());
   EXPECT_EQ(cloud_rubies(), 999);
 }
 

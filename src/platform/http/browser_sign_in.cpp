@@ -34,7 +34,8 @@ BrowserSignIn::BrowserSignIn(const OAuthSettings& settings, Device& device, Http
 void BrowserSignIn::sign_in(Reply<std::string> reply) {
   id_token([this, reply](const Result<std::string>& saved) {
     if (saved.ok()) return reply({{}, user_name()});
-    refresh_token_.empty() && network_.online ? open_browser(reply) : reply({saved});
+    if (!network_.online) return reply({Network::unreachable()});
+    refresh_token_.empty() ? open_browser(reply) : reply({saved});
   });
 }
 

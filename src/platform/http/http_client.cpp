@@ -15,7 +15,6 @@ namespace {
 
 constexpr size_t kLargestAnswer = 4 << 20;
 constexpr std::chrono::seconds kLastWritesPatience(2);
-constexpr char kUnreachable[] = "the network is unreachable";
 
 size_t collect(char* bytes, size_t /*one*/, size_t count, void* answer) {
   auto& body = *static_cast<std::string*>(answer);
@@ -79,8 +78,9 @@ HttpClient::~HttpClient() {
 
 void HttpClient::send(HttpRequest request, Handler handler) {
   if (!network_.online || !is_trusted_url(request.url)) {
-    const char* error = network_.online ? "the address is neither https nor on this machine" : kUnreachable;
-    return network_.post([handler = std::move(handler), error] { handler({{error}}); });
+    const Outcome refused =
+        network_.online ? Outcome{"the address is neither https nor on this machine"} : Network::unreachable();
+    return network_.post([handler = std::move(handler), refused] { handler({refused}); });
   }
   Transfer& transfer = transfers_.emplace_back(std::move(request), std::move(handler));
   for (const std::string& header : transfer.request.headers) {
@@ -122,11 +122,12 @@ void HttpClient::finish(void* handle, int code) {
 
   HttpResponse response;
   if (!network_.online) {
-    response.error = kUnreachable;
+    static_cast<Outcome&>(response) = Network::unreachable();
   } else if (code == CURLE_WRITE_ERROR) {
     response.error = kAnswerTooLarge;  // Nothing but the answer's length makes `collect` refuse it.
   } else if (code != CURLE_OK) {
     response.error = curl_easy_strerror(static_cast<CURLcode>(code));
+    response.unanswered = true;
   } else {
     response = {{status / 100 == 2 ? "" : "HTTP " + std::to_string(status)},
                 static_cast<int>(status),
