@@ -18,9 +18,15 @@ Box& build_caption_box(Widget& panel, std::optional<float> speaker_x) {
   return balloon;
 }
 
+/// Where a panel's upper left corner lies on its page, which reads from the right where its language does. Only the
+/// order of the panels turns; what each one shows does not.
+Vec2 corner_on_page(const PanelPlace& place, float width, bool right_to_left) {
+  return {right_to_left ? kPageSize.x - place.corner.x - width : place.corner.x, -place.corner.y};
+}
+
 Box& build_panel(Widget& page, const Sprite& picture, const PanelPlace& place, TextId caption) {
   const Vec2 size = picture.box.size();
-  Box& panel = skin::stack(page).size(size.x, size.y).at(kTopLeft, {place.corner.x, -place.corner.y});
+  Box& panel = skin::stack(page).size(size.x, size.y).at(kTopLeft, corner_on_page(place, size.x, false));
   panel.pad(kGutter).background(kPaper);
   skin::image(panel).fit(Image::Fit::stretch).fill().set_sprite(&picture);
   Label& words = skin::body(build_caption_box(panel, place.speaker_x), caption);
@@ -32,7 +38,7 @@ Box& build_panel(Widget& page, const Sprite& picture, const PanelPlace& place, T
 
 Comic::Comic(Widget& parent, std::string_view name, std::string_view pictures, TextId first_caption,
              std::span<const PanelPlace> places, skin::Action next_btn, skin::Action skip_intro)
-    : root(skin::layer(parent, name).background(skin::kInk).bleed().blocks()) {
+    : root(skin::layer(parent, name).background(skin::kInk).bleed().blocks()), places_(places.begin(), places.end()) {
   skin::hotspot(root, "next_btn", std::move(next_btn)).still().fill();
   for (int index = 0; index < count_of(places); ++index) {
     if (places[index].page == count_of(page_objs)) {
@@ -48,8 +54,13 @@ Comic::Comic(Widget& parent, std::string_view name, std::string_view pictures, T
 }
 
 void Comic::open() const {
+  const bool right_to_left = Fonts::of(root.scene()).right_to_left();
   for (Box* page : page_objs) page->hide();
-  for (Box* panel : panels) panel->hide();
+  for (int index = 0; index < count_of(panels); ++index) {
+    Box& panel = *panels[index];
+    panel.hide();
+    panel.at(kTopLeft, corner_on_page(places_[index], panel.layout().size.x, right_to_left));
+  }
   root.show();
 }
 

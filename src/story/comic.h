@@ -19,7 +19,7 @@ struct Comic {
   Comic(Widget& parent, std::string_view name, std::string_view pictures, TextId first_caption,
         std::span<const PanelPlace> places, skin::Action next_btn, skin::Action skip_intro);
 
-  /// Shows it with every page and panel hidden.
+  /// Shows it with every page and panel hidden, the panels in the order in which its language reads.
   void open() const;
   /// Shows that page alone.
   void turn_to(int page) const;
@@ -32,6 +32,9 @@ struct Comic {
   std::vector<Box*> page_objs;
   std::vector<Box*> panels;
   Button* skip_btn;
+
+ private:
+  std::vector<PanelPlace> places_;
 };
 
 }  // namespace dz

@@ -58,18 +58,29 @@ TEST_F(TextTest, BreaksLinesAsEachScriptDoes) {
 }
 
 TEST_F(TextTest, ArabicRunsRightToLeftWithItsNumbersLeftToRight) {
+  const auto order = [](const TextBlock& block) {
+    std::vector<int> characters;
+    for (const Glyph& glyph : block.glyphs()) {
+      if (characters.empty() || characters.back() != glyph.character) characters.push_back(glyph.character);
+    }
+    return characters;
+  };
   const TextBlock block = fitted("ضرر 25", {500, 100});
-  std::vector<int> order;
-  for (const Glyph& glyph : block.glyphs()) {
-    if (order.empty() || order.back() != glyph.character) order.push_back(glyph.character);
-  }
-  EXPECT_THAT(order, ElementsAre(4, 5, 3, 2, 1, 0));
-  EXPECT_TRUE(block.lines()[0].right_to_left);
+  EXPECT_THAT(order(block), ElementsAre(4, 5, 3, 2, 1, 0));
+  EXPECT_TRUE(block.lines()[0].starts_right);
   EXPECT_FALSE(block.clipped());
 
-  EXPECT_FALSE(fitted("HP ضرر", {500, 100}).lines()[0].right_to_left);
+  EXPECT_FALSE(fitted("HP ضرر", {500, 100}).lines()[0].starts_right);
+  EXPECT_THAT(order(fitted("HP ضرر", {500, 100})), ElementsAre(0, 1, 2, 5, 4, 3));
+  EXPECT_FALSE(fitted("12:30", {500, 100}).lines()[0].starts_right);
   Fonts::of(scene_).set_language("ar");
-  EXPECT_TRUE(fitted("HP ضرر", {500, 100}).lines()[0].right_to_left);
+  EXPECT_THAT(order(fitted("HP ضرر", {500, 100})), ElementsAre(5, 4, 3, 2, 0, 1));
+  // To its reader, a number or a name in other letters starts where Arabic does, and keeps its own order.
+  for (const char* text : {"+25%", "GOOGLE"}) {
+    const TextBlock other = fitted(text, {500, 100});
+    EXPECT_TRUE(other.lines()[0].starts_right) << text;
+    EXPECT_TRUE(std::ranges::is_sorted(order(other))) << text;
+  }
 }
 
 TEST_F(TextTest, ShrinksBeforeItCutsAWordAndOwnsUpWhenItCannotFit) {

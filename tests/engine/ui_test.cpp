@@ -71,6 +71,44 @@ TEST_F(UiTest, RowsAndColumnsShareOutTheirRoom) {
   EXPECT_EQ(rect(one), (Rect{{90, 1167}, {700, 1267}}));
 }
 
+TEST_F(UiTest, ARowRunsTheWayItsLanguageReads) {
+  // A caption that fills its row from its language's side beside a time, as a season's banner has them, and a row
+  // that gathers its children at its starting side.
+  Box& banner = ui_.add<Box>().as_row(12).width(600);
+  Label& caption = banner.add<Label>().leading().grow();
+  Label& time = banner.add<Label>();
+  Box& packed = ui_.add<Box>().as_row(10).width(600).gravity(kLeft);
+  Box& first = packed.add<Box>().size(100, 40);
+  Box& second = packed.add<Box>().size(50, 40);
+
+  struct Reading {
+    std::string language, caption, time;
+    bool from_right;
+  };
+  for (const Reading& reading : {Reading{"en", "Season 131", "Ends in 2d 11h", false},
+                                 Reading{"ar", "الموسم 131", "ينتهي بعد 2 ي 11 س", true}}) {
+    SCOPED_TRACE(reading.language);
+    Fonts::of(scene_).set_language(reading.language);
+    caption.set_text(reading.caption);
+    time.set_text(reading.time);
+    const auto start = [&](const Widget& widget) {
+      return reading.from_right ? rect(widget).max.x : rect(widget).min.x;
+    };
+    const auto end = [&](const Widget& widget) { return reading.from_right ? rect(widget).min.x : rect(widget).max.x; };
+
+    EXPECT_EQ(start(caption), start(banner));
+    EXPECT_EQ(end(time), end(banner));
+    EXPECT_EQ(caption.block().lines().front().starts_right, reading.from_right);
+    EXPECT_EQ(start(first), start(packed));
+    EXPECT_NEAR(start(second), start(packed) + (reading.from_right ? -110 : 110), 0.01f);
+    EXPECT_THAT(inspect::backwards(ui_), IsEmpty());
+  }
+
+  // Words that read from the right, at the start of a row that runs from the left, end against what follows them.
+  Fonts::of(scene_).set_language("en");
+  EXPECT_THAT(inspect::backwards(ui_), ElementsAre("الموسم 131"));
+}
+
 TEST_F(UiTest, TheColumnStaysInTheSafeAreaOfAnyScreen) {
   Box& page = ui_.add<Box>().fill();
   scene_.screen() = {.size = {1440, 3360}, .inset_top = 120, .inset_bottom = 40};

@@ -51,7 +51,8 @@ Json Commands::run(const std::string& line) {
   const auto command = read<std::string>(words, "a command");
   if (command == "state") return state();
   if (command == "controls") return {{"controls", driver_.controls()}};
-  if (command == "texts") return {{"texts", driver_.texts()}, {"clipped", driver_.clipped()}};
+  if (command == "texts")
+    return {{"texts", driver_.texts()}, {"clipped", driver_.clipped()}, {"backwards", driver_.backwards()}};
   if (command == "dump") return {{"value", look_up("/" + read<std::string>(words, "what to dump"))}};
   if (command == "shot") return {{"draw_calls", driver_.shot(read_rest(words))}};
   if (command == "where") {
@@ -146,6 +147,7 @@ Json Commands::part(const std::string& name) {
   if (name == "controls") return driver_.controls();
   if (name == "texts") return driver_.texts();
   if (name == "clipped") return driver_.clipped();
+  if (name == "backwards") return driver_.backwards();
   if (name == "links") return driver_.device().opened_urls;
   if (name == "clipboard") return driver_.device().clipboard;
   if (name == "panels") return driver_.panels();

@@ -64,6 +64,7 @@ class Driver {
   std::vector<std::string> texts();
   std::vector<std::string> clipped();
   std::vector<std::string> faint();
+  std::vector<std::string> backwards();
   std::vector<std::string> panels();
   bool can_tap(std::string_view control);
   bool shows(std::string_view panel);

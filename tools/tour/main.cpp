@@ -88,9 +88,11 @@ class Tour {
   int report() const {
     for (const std::string& text : clipped_) fmt::print("Clipped: {}\n", text);
     for (const std::string& text : faint_) fmt::print("Faint: {}\n", text);
-    fmt::print("{} screens, {} clipped texts, {} faint\n", seen_.size(), clipped_.size(), faint_.size());
+    for (const std::string& text : backwards_) fmt::print("Backwards: {}\n", text);
+    fmt::print("{} screens, {} clipped texts, {} faint, {} backwards\n", seen_.size(), clipped_.size(), faint_.size(),
+               backwards_.size());
     if (seen_.size() < kFewestScreens) fmt::print("Fault: fewer than {} screens were reached\n", kFewestScreens);
-    return clipped_.empty() && faint_.empty() && seen_.size() >= kFewestScreens ? 0 : 1;
+    return clipped_.empty() && faint_.empty() && backwards_.empty() && seen_.size() >= kFewestScreens ? 0 : 1;
   }
 
  private:
@@ -124,6 +126,7 @@ class Tour {
   /// Returns whether the screen is new. Only a screen that has `settled` is done fading in.
   bool look(const std::string& name, bool settled = false) {
     for (std::string& text : driver_.clipped()) clipped_.insert(std::move(text));
+    for (std::string& text : driver_.backwards()) backwards_.insert(std::move(text));
     if (settled) faint_.merge(lasting_faint());
     if (!seen_.insert(screen()).second) return false;
     picture(name);
@@ -153,6 +156,7 @@ class Tour {
   std::set<std::string> seen_;
   std::set<std::string> clipped_;
   std::set<std::string> faint_;
+  std::set<std::string> backwards_;
   int pictures_ = 0;
 };
 

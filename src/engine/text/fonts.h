@@ -38,6 +38,8 @@ class Fonts : public Component {
   /// A code such as "ja" or "zh-cht". It picks the regional forms of Chinese characters.
   void set_language(std::string_view code);
   const std::string& language() const { return language_; }
+  /// Whether its language writes lines from the right, so that rows and pages read from the right too.
+  bool right_to_left() const { return language_ == "ar"; }
   /// Moves on whenever texts must be shaped again.
   int version() const { return version_; }
 

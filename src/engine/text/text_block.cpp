@@ -75,7 +75,9 @@ void TextBlock::shape() {
 void TextBlock::shape_paragraph(int begin, int end) {
   if (begin == end) return;
   const auto paragraph = std::span(chars_).subspan(begin, end - begin);
-  const bool right_to_left = reads_right_to_left(paragraph, fonts_.language() == "ar");
+  const bool right_to_left = reads_right_to_left(paragraph, fonts_.right_to_left());
+  // To a reader who reads from the right, a name or a number in other letters keeps its order but starts there too.
+  const bool starts_right = right_to_left || fonts_.right_to_left();
 
   std::vector<utf32_t> codes;
   for (const StyledChar& entry : paragraph) codes.push_back(entry.code);
@@ -88,7 +90,7 @@ void TextBlock::shape_paragraph(int begin, int end) {
     const bool inside_word = index + 1 < codes.size() && is_hangul(codes[index + 1]) && !is_blank(codes[index]);
     letters_[begin + index] = {.size = paragraph[index].size > 0 ? paragraph[index].size : style_.size,
                                .may_break_after = breaks[index] == LINEBREAK_ALLOWBREAK && !inside_word,
-                               .right_to_left = right_to_left};
+                               .starts_right = starts_right};
   }
 
   const size_t first = glyphs_.size();
@@ -106,7 +108,7 @@ TextBlock::Line TextBlock::make_line(int begin, int end) const {
   for (int index = begin; index < end; ++index) {
     line.width += letters_[index].advance;
     line.size = std::max(line.size, letters_[index].size);
-    line.right_to_left = letters_[index].right_to_left;
+    line.starts_right = letters_[index].starts_right;
     arabic |= is_arabic(chars_[index].code);
   }
   line.height = line.size * (arabic ? kArabicLineHeight : kLineHeight);
@@ -202,7 +204,7 @@ void TextBlock::draw_coat(Canvas& canvas, const Transform& to_screen, Color tint
   float top = height_ * scale_ / 2;
   for (const Line& line : lines_) {
     const float spare = box_->x - line.width * scale_;
-    const bool to_right = (style_.align == Align::end) != line.right_to_left;
+    const bool to_right = (style_.align == Align::end) != line.starts_right;
     float pen = -box_->x / 2 + (style_.align == Align::centre ? spare / 2 : to_right ? spare : 0);
     // The rim sits a little low, like a shadow.
     const float baseline = top - (line.height / 2 + line.size * kBaselineBelowMiddle) * scale_ - rim * 0.3f;

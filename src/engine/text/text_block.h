@@ -28,7 +28,8 @@ class TextBlock {
     float width = 0;
     float height = 0;
     float size = 0;
-    bool right_to_left = false;
+    /// Where `start` lies: for a text that reads from the right, and for any text to a reader who does.
+    bool starts_right = false;
   };
   enum class Coat { both, outline, face };
   /// The colour of the rim of an outlined text.
@@ -70,7 +71,7 @@ class TextBlock {
     float size = 0;
     float advance = 0;
     bool may_break_after = false;
-    bool right_to_left = false;
+    bool starts_right = false;
   };
 
   void shape();

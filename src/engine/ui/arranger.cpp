@@ -1,5 +1,8 @@
 #include "engine/ui/arranger.h"
 
+#include "engine/scene/scene.h"
+#include "engine/text/fonts.h"
+
 namespace dz {
 namespace {
 
@@ -194,11 +197,14 @@ void Arranger::arrange(Rect area) {
 }
 
 void Arranger::arrange_line(Rect area, Axis axis) {
-  const float forward = axis == kX ? 1 : -1;
+  // A row runs the way its language reads, and its gravity turns with it.
+  const bool mirrored = axis == kX && Fonts::of(parent_.scene()).right_to_left();
+  const float forward = axis == kX && !mirrored ? 1 : -1;
+  const Vec2 gravity = mirrored ? Vec2{-layout_.gravity.x, layout_.gravity.y} : layout_.gravity;
   const float span = total(axis);
-  float edge = area.centre()[axis] + (area.size()[axis] - span) * layout_.gravity[axis] - forward * span / 2;
+  float edge = area.centre()[axis] + (area.size()[axis] - span) * gravity[axis] - forward * span / 2;
   for (const Slot& slot : slots_) {
-    Vec2 centre = centre_within(area, slot.size, layout_.gravity);
+    Vec2 centre = centre_within(area, slot.size, gravity);
     centre[axis] = edge + forward * slot.size[axis] / 2;
     place(*slot.widget, centre, slot.size);
     edge += forward * (slot.size[axis] + layout_.gap);

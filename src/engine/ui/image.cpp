@@ -35,7 +35,8 @@ void Image::draw(Canvas& canvas, const DrawState& state) {
     area = Rect::around(room.centre(),
                         sprite_->box.size() * (cover ? std::max(scale.x, scale.y) : std::min(scale.x, scale.y)));
   }
-  const Transform to_screen = flip_x ? state.transform * Transform{{-1, 0}} : state.transform;
+  const bool flipped = flip_x != (points_ahead_ && Fonts::of(scene()).right_to_left());
+  const Transform to_screen = flipped ? state.transform * Transform{{-1, 0}} : state.transform;
   const Paint paint = state.paint(color, additive);
   if (fill_amount < 1 && sweep_ == Sweep::radial) return draw_radial(canvas, area, to_screen, paint);
 

@@ -62,6 +62,21 @@ bool pushed_out(const Ui& ui, const Label& label) {
   return !window.contains(area.min) || !window.contains(area.max);
 }
 
+/// Whether a row's children run from the right; nothing unless it is a row with two or more in its flow.
+std::optional<bool> runs_from_right(const Widget* row) {
+  if (!row || row->layout().flow != Flow::row) return std::nullopt;
+  std::vector<float> places;
+  for (const Node& node : row->node().children()) {
+    const Widget* child = Widget::on(node);
+    if (child && node.active() && !child->layout().anchor) places.push_back(child->home().x);
+  }
+  if (places.size() < 2) return std::nullopt;
+  return places.front() > places.back();
+}
+
+/// Room that a line leaves in its box, in design pixels, beyond which it is seen to lie at one side.
+constexpr float kSpareRoom = 4;
+
 }  // namespace
 
 std::vector<std::string> controls(Ui& ui) {
@@ -119,6 +134,21 @@ std::vector<std::string> faint(Ui& ui) {
       }
     }
     if (faint) found.push_back(strip_tags(label->text()));
+  }
+  return found;
+}
+
+std::vector<std::string> backwards(Ui& ui) {
+  std::vector<std::string> found;
+  for (const Label* label : shown<Label>(ui)) {
+    const TextBlock& block = label->block();
+    const std::optional<bool> from_right = runs_from_right(label->parent());
+    if (!from_right || block.style().align != Align::start || label->text().empty()) continue;
+    const float room = label->extent().x - label->layout().pad_min.x - label->layout().pad_max.x;
+    const bool against = std::ranges::any_of(block.lines(), [&](const TextBlock::Line& line) {
+      return room - line.width * block.scale() > kSpareRoom && line.starts_right != *from_right;
+    });
+    if (against) found.push_back(strip_tags(label->text()));
   }
   return found;
 }

@@ -26,6 +26,9 @@ std::vector<std::string> clipped(Ui& ui);
 inline constexpr float kCarryingRim = 2.5f;
 /// Those that are drawn faded, or outlined in a colour that its rim does not carry.
 std::vector<std::string> faint(Ui& ui);
+/// Those set to start on their language's side, and given more room than they fill, that start at the end of their
+/// row: their words read one way and the row the other, so they end pressed against what follows them.
+std::vector<std::string> backwards(Ui& ui);
 /// The names of the active widgets that are marked as panels.
 std::vector<std::string> panels(Ui& ui);
 

@@ -29,6 +29,8 @@ class Image : public Chained<Image> {
   Image& tinted(Color tint) { return set(color, tint); }
   Image& fit(Fit how) { return set(fit_, how); }
   Image& sweep(Sweep how) { return set(sweep_, how); }
+  /// It points the way its row runs, so it turns about where lines read from the right.
+  Image& points_ahead() { return set(points_ahead_, true); }
 
   void draw(Canvas& canvas, const DrawState& state) override;
 
@@ -39,6 +41,7 @@ class Image : public Chained<Image> {
   const Sprite* sprite_ = nullptr;
   Fit fit_ = Fit::contain;
   Sweep sweep_ = Sweep::horizontal;
+  bool points_ahead_ = false;
 };
 
 /// Rich text. It wraps to the width it is given and asks for the height it needs; given less, it shrinks.

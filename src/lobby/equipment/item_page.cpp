@@ -107,7 +107,7 @@ void ItemPage::build_extractor(Widget& parent) {
     const std::string name = skin::control(kind.named("on_click_placed_{0}"), i);
     chosen_tiles_.push_back(item_tile(skin::hotspot(line, name, [this, i] { on_click_placed(i); }), 128));
   }
-  skin::image(line, "ui_arrow_right", 44).idles(Idle::pulse);
+  skin::image(line, "ui_arrow_right", 44).points_ahead().idles(Idle::pulse);
   Box& stock = skin::column(line, 8).width(150);
   germanium_ = skin::chip(stock, "icon_germanium");
   germanium_.root->set_active(yields_germanium(kind_));

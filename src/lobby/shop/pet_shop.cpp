@@ -25,7 +25,7 @@ PetShop::PetShop(TalvornManager& lobby, Widget& shelf)
   Box& words = skin::column(entrance_, 4).grow();
   skin::title(words, Text::shop_pets).font_size(34).leading();
   skin::body(words, Text::shop_pets_blurb).font_size(22).leading();
-  skin::image(entrance_, "ui_arrow_right", 48);
+  skin::image(entrance_, "ui_arrow_right", 48).points_ahead();
 
   pet_shop_panel.close->bind("hide_pet_shop_panel", [this] { hide_pet_shop_panel(); });
   pet_shop_panel.body->gravity(kTop);
