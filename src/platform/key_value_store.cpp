@@ -95,14 +95,24 @@ bool KeyValueStore::set_unreadable_aside() {
 }
 
 bool KeyValueStore::save(const std::string& key, const std::string& text) {
+  reach_kill_point();
   if (!set_unreadable_aside()) return false;
   const std::optional<std::string> before = current_.get(key);
   if (before) previous_.put(key, *before);
-  return before == text || current_.put(key, text);
+  const bool saved = before == text || current_.put(key, text);
+  reach_kill_point();
+  return saved;
 }
 
 bool KeyValueStore::remove(const std::string& key) {
-  return set_unreadable_aside() && previous_.erase(key) && current_.erase(key);
+  reach_kill_point();
+  const bool removed = set_unreadable_aside() && previous_.erase(key) && current_.erase(key);
+  reach_kill_point();
+  return removed;
+}
+
+void KeyValueStore::reach_kill_point() const {
+  if (between_changes) between_changes();
 }
 
 }  // namespace dz

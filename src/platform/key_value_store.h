@@ -50,6 +50,10 @@ class KeyValueStore {
   bool save(const std::string& key, const std::string& text);
   /// Also forgets the key's previous text.
   bool remove(const std::string& key);
+
+  /// Runs before and after every change: the moments between two changes that one step of the game makes, where the
+  /// process may be killed. A trial of kills ends the game there.
+  std::function<void()> between_changes;
   /// The language of the player, for another copy of the game that this one keeps out of the folder.
   void set_language(std::string_view code) { lock_.set_language(code); }
 
@@ -61,6 +65,7 @@ class KeyValueStore {
   };
 
   bool set_unreadable_aside();
+  void reach_kill_point() const;
 
   FolderLock lock_;
   TextTable current_;

@@ -19,6 +19,9 @@ constexpr int kKillsForEveryMoment = 2 * kKillsASitting + 2;
 constexpr int kLongestStretch = 60 * 60 * 4;
 /// Frames between two looks at what the screen shows.
 constexpr int kLookEvery = 6;
+/// Of the moments between two changes of the store, the most that may pass before the kill at a write: a save point
+/// makes a few changes, each of which has two.
+constexpr int kMostChangesBeforeAWrite = 40;
 
 /// Two of the lab's stats, which at level 10 make the first chapters winnable for the bot.
 constexpr int kWinningStats[] = {0, 4};
@@ -84,12 +87,13 @@ std::string difference(const PlayerData& save, const Holdings& found, const Hold
   return text;
 }
 
-/// The moments at which a kill is aimed, besides any moment at all.
-enum class Moment { any, victory_pause, result, notice, reveal, tutorial, count };
+/// The moments at which a kill is aimed, besides any moment at all. A write comes in the middle of a frame, between
+/// two changes of the store.
+enum class Moment { any, victory_pause, result, notice, reveal, tutorial, write, count };
 
 const char* name_of(Moment moment) {
-  constexpr const char* kNames[] = {"any moment", "the victory pause", "a result",
-                                    "a notice",   "a reveal",          "the tutorial"};
+  constexpr const char* kNames[] = {"any moment", "the victory pause", "a result", "a notice",
+                                    "a reveal",   "the tutorial",      "a write"};
   return kNames[static_cast<int>(moment)];
 }
 
@@ -98,7 +102,7 @@ const char* name_of(Moment moment) {
 class Witness {
  public:
   Witness(Driver& driver, Random& random) : driver_(driver), random_(random) {}
-  ~Witness() { driver_.after_frame = nullptr; }
+  ~Witness() { stop(); }
 
   /// Watches from now on, until the kill at `moment` or a little after it.
   void aim(Moment moment) {
@@ -107,6 +111,18 @@ class Witness {
     frame_ = 0;
     frames_left_ = moment == Moment::any ? random_.integer(1, kLongestStretch) : -1;
     since_shown_ = {holdings_of(driver_.save())};
+    changes_left_ = moment == Moment::write ? random_.integer(1, kMostChangesBeforeAWrite) : -1;
+    driver_.platform().store.between_changes = [this] {
+      if (changes_left_ < 0 || --changes_left_ > 0) return;
+      frames_left_ = 0;
+      note(holdings_of(driver_.save()));
+      throw Killed{};
+    };
+  }
+  /// Watches no more, so that the game may be closed.
+  void stop() {
+    driver_.after_frame = nullptr;
+    driver_.platform().store.between_changes = nullptr;
   }
   Moment aimed() const { return moment_; }
   /// Whether the last kill came at the moment aimed at, rather than when the player had gone on long enough.
@@ -117,6 +133,10 @@ class Witness {
   const Holdings& last_shown() const { return since_shown_.front(); }
 
  private:
+  void note(Holdings now) {
+    if (since_shown_.back() != now) since_shown_.push_back(std::move(now));
+  }
+
   void look() {
     PlayManager& battle = driver_.battle();
     // Only the revive goes back to a live run; any other way there starts a new one.
@@ -133,8 +153,8 @@ class Witness {
     const bool settled = since_shown_.size() == 1 && since_shown_.back() == now;
     if (shown && !settled && !driver_.shows("black_panel")) {
       since_shown_ = {std::move(now)};
-    } else if (since_shown_.back() != now) {
-      since_shown_.push_back(std::move(now));
+    } else {
+      note(std::move(now));
     }
 
     if (++frame_ > kLongestStretch && frames_left_ < 0) throw Killed{};
@@ -168,6 +188,8 @@ class Witness {
   Moment moment_ = Moment::any;
   int frames_left_ = -1;
   int frame_ = 0;
+  /// Before the kill at a write, counted down at each moment between two changes of the store.
+  int changes_left_ = -1;
   RunPhase phase_ = RunPhase::none;
   bool run_won_ = false;
   std::vector<Holdings> since_shown_;
@@ -224,6 +246,20 @@ void make_ready(Driver& driver, Moment moment) {
   while (save.current_chapter < aim && driver.can_tap("next_chapter_btn_event")) driver.tap("next_chapter_btn_event");
 }
 
+/// Signs in, where the device writes its record to the cloud as well, and the choice between two copies comes: the
+/// moments at which one step of the game makes changes in pairs. Now and then signs out, so that the next sign-in
+/// offers the choice.
+void keep_a_cloud_copy(Driver& driver, Random& random) {
+  if (driver.shows("server_load_confirm_panel")) {
+    return driver.tap(random.integer(0, 2) == 0 ? "server_data_active" : "device_data_active");
+  }
+  if (!driver.can_tap("bot_btn_event(5)")) return;
+  const bool signed_in = driver.platform().auth->current_user() != nullptr;
+  if (signed_in && random.integer(0, 4) > 0) return;
+  driver.tap("bot_btn_event(5)");
+  if (const char* control = signed_in ? "logout" : "google_login"; driver.can_tap(control)) driver.tap(control);
+}
+
 /// Plays on as a player might, in runs, shopping and random visits, for ever: only a kill ends it. Heads for the
 /// moment aimed at.
 [[noreturn]] void play_on(Driver& driver, Random& random, Moment moment) {
@@ -243,6 +279,7 @@ void make_ready(Driver& driver, Moment moment) {
       driver.wait(0.25f);
       continue;
     }
+    if (moment == Moment::write) keep_a_cloud_copy(driver, random);
     // A new player on the way to a later moment skips the story, as many do.
     if (moment != Moment::any && moment != Moment::tutorial) {
       for (const char* skip : {"skip_intro", "skip_tutorial"}) {
@@ -277,7 +314,7 @@ void kill_and_restart(Driver& driver, Random& random, Witness& witness) {
                              difference(driver.save(), found, witness.last_shown()));
   }
 
-  driver.after_frame = nullptr;
+  witness.stop();
   driver.restart();
   driver.wait(2);
   if (witness.run_won() && driver.shows("loadconfirmPanel")) throw std::runtime_error("a won run is offered again");
