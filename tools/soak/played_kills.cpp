@@ -114,6 +114,7 @@ class Witness {
     changes_left_ = moment == Moment::write ? random_.integer(1, kMostChangesBeforeAWrite) : -1;
     driver_.platform().store.between_changes = [this] {
       if (changes_left_ < 0 || --changes_left_ > 0) return;
+      changes_left_ = -1;
       frames_left_ = 0;
       note(holdings_of(driver_.save()));
       throw Killed{};
