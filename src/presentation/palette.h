@@ -18,6 +18,11 @@ inline constexpr Color kGood = Color::rgb(0x5ad66f);
 inline constexpr Color kBlue = Color::rgb(0x4aa8ff);
 inline constexpr Color kViolet = Color::rgb(0xc070ff);
 
+/// Danger and violet are too dark for plain text on a raised plate; these are their hues, light enough for any plate.
+/// Outlined, on their rim, the palette's own read well.
+inline constexpr Color kDangerText = Color::rgb(0xff7a86);
+inline constexpr Color kVioletText = Color::rgb(0xcc8cff);
+
 inline constexpr int kTopGrade = 4;
 
 /// A grade out of range counts as the nearest.
@@ -25,5 +30,7 @@ constexpr Color grade_color(int grade) {
   constexpr Color kGrades[] = {Color::rgb(0xb8c0d0), kGood, kBlue, kViolet, kGold};
   return kGrades[std::clamp(grade, 0, kTopGrade)];
 }
+/// The same for plain text on a plate.
+constexpr Color grade_text_color(int grade) { return grade_color(grade) == kViolet ? kVioletText : grade_color(grade); }
 
 }  // namespace dz::skin

@@ -4,6 +4,7 @@
 #include "engine/render/canvas.h"
 #include "engine/scene/scene.h"
 #include "engine/text/world_text.h"
+#include "engine/ui/inspect.h"
 #include "support/frames.h"
 
 namespace dz {
@@ -123,28 +124,61 @@ TEST(Rects, ShiftIntoMovesOnlyAsFarAsItMust) {
   }
 }
 
+/// Draws into a picture of the screen, and tells which pixels are lit.
+class Picture {
+ public:
+  explicit Picture(Vec2 size)
+      : surface_(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 32,
+                                                SDL_PIXELFORMAT_RGBA32)),
+        renderer_(SDL_CreateSoftwareRenderer(surface_)) {}
+  ~Picture() {
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+  }
+
+  /// How many pixels `draw` lights, and the height of the rows that it lights.
+  std::pair<int, int> lit(const std::function<void(Canvas&)>& draw) {
+    {
+      Canvas canvas(renderer_);
+      canvas.begin({static_cast<float>(surface_->w), static_cast<float>(surface_->h)}, kBlack, 0);
+      draw(canvas);
+      canvas.end();
+    }
+    SDL_RenderFlush(renderer_);
+    int lit = 0, top = surface_->h, bottom = -1;
+    for (int row = 0; row < surface_->h; ++row) {
+      const auto* pixel = static_cast<const uint8_t*>(surface_->pixels) + row * surface_->pitch;
+      for (int column = 0; column < surface_->w; ++column, pixel += 4) {
+        if (pixel[0] <= 128) continue;
+        ++lit;
+        top = std::min(top, row);
+        bottom = std::max(bottom, row);
+      }
+    }
+    return {lit, bottom - top + 1};
+  }
+
+ private:
+  SDL_Surface* surface_;
+  SDL_Renderer* renderer_;
+};
+
+/// From the world to the screen, centred on it, at that many pixels a unit.
+DrawState camera(Vec2 screen, float pixels) {
+  return {.transform = {{pixels, 0}, {0, pixels}, screen * 0.5f}, .tint = kWhite};
+}
+
 TEST_F(TextTest, AFloatingNumberByTheEdgeOfTheScreenIsDrawnWhole) {
   const Screen& screen = scene_.screen();
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(screen.size.x),
-                                                        static_cast<int>(screen.size.y), 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  ASSERT_TRUE(renderer) << SDL_GetError();
+  Picture picture(screen.size);
   const auto lit_pixels = [&](Vec2 place) {
     FloatingText numbers(scene_.root().add_child("numbers"));
     numbers.show(FloatingStyle::critical, place / kPixelsPerUnit, 88888);
-    {
-      Canvas canvas(renderer);
-      canvas.begin(screen.size, kBlack, 0);
-      numbers.draw(canvas, {.transform = {{kPixelsPerUnit, 0}, {0, kPixelsPerUnit}}, .tint = kWhite});
-      canvas.end();
-    }
-    SDL_RenderFlush(renderer);
-    int lit = 0;
-    for (int row = 0; row < surface->h; ++row) {
-      const auto* pixel = static_cast<const uint8_t*>(surface->pixels) + row * surface->pitch;
-      for (int column = 0; column < surface->w; ++column, pixel += 4) lit += pixel[0] > 128;
-    }
-    return lit;
+    return picture
+        .lit([&](Canvas& canvas) {
+          numbers.draw(canvas, {.transform = {{kPixelsPerUnit, 0}, {0, kPixelsPerUnit}}, .tint = kWhite});
+        })
+        .first;
   };
 
   const int whole = lit_pixels(screen.size * 0.5f);
@@ -152,8 +186,47 @@ TEST_F(TextTest, AFloatingNumberByTheEdgeOfTheScreenIsDrawnWhole) {
   for (const Vec2 edge : {Vec2{screen.size.x - 4, 640}, Vec2{4, 640}, Vec2{360, screen.size.y - 4}, Vec2{360, 4}}) {
     EXPECT_NEAR(lit_pixels(edge), whole, whole / 10) << edge.x << ", " << edge.y;
   }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
+}
+
+TEST_F(TextTest, TextInTheWorldKeepsItsSizeOnTheScreenWhateverTheCamerasSize) {
+  WorldText& label = scene_.root().add_child("hp").add<WorldText>("1234", TextStyle{.size = 24, .outline = 3});
+  FloatingText& numbers = scene_.root().add_child("numbers").add<FloatingText>();
+  numbers.show(FloatingStyle::normal, {0, 0}, 4444);
+  play(scene_, 0.3f);  // Popped up.
+
+  for (const Vec2 size : {Vec2{720, 1280}, Vec2{1080, 1920}}) {
+    scene_.screen().size = size;
+    Picture picture(size);
+    const float design = size.x / 720;
+    std::vector<std::pair<int, int>> texts, floating;
+    // The pixels of a unit from the tutorial's closest view to the widest one of the later chapters.
+    for (const float pixels : {178.f, 58.f, 40.f}) {
+      texts.push_back(picture.lit([&](Canvas& canvas) { label.draw(canvas, camera(size, pixels)); }));
+      floating.push_back(picture.lit([&](Canvas& canvas) { numbers.draw(canvas, camera(size, pixels)); }));
+    }
+    for (const auto* drawn : {&texts, &floating}) {
+      for (const auto& [lit, height] : *drawn) {
+        EXPECT_NEAR(lit, drawn->front().first, drawn->front().first / 50) << size.x;
+        EXPECT_NEAR(height, drawn->front().second, 1) << size.x;
+      }
+    }
+    // The faces of digits are about three quarters of the size.
+    EXPECT_NEAR(texts.front().second, 24 * 0.72f * design, 2 * design) << size.x;
+  }
+}
+
+TEST_F(TextTest, TextInTheWorldIsLegibleOnlyLargeEnoughAndWithARimThatCarriesIt) {
+  scene_.root().add_child().add<WorldText>("big", TextStyle{.size = 24, .color = kWhite, .outline = 3});
+  scene_.root().add_child().add<WorldText>("small", TextStyle{.size = 18, .color = kWhite, .outline = 3});
+  scene_.root().add_child().add<WorldText>("thin", TextStyle{.size = 24, .color = kWhite, .outline = 2.27f});
+  scene_.root().add_child().add<WorldText>("dark", TextStyle{.size = 24, .color = Color::rgb(0x303040), .outline = 3});
+  scene_.root().add_child().add<WorldText>("<color=#303040>tinted</color>", TextStyle{.size = 24, .outline = 3});
+  scene_.root().add_child().add<WorldText>("");
+  scene_.root().add_child().add<WorldText>("gone", TextStyle{.size = 10}).node().hide();
+  FloatingText& numbers = scene_.root().add_child().add<FloatingText>();
+  for (int style = 0; style < 7; ++style) numbers.show(static_cast<FloatingStyle>(style), {0, 0}, 7);
+  numbers.show(FloatingStyle::miss, {0, 0}, "MISS");
+  EXPECT_THAT(inspect::illegible_in_world(scene_), ElementsAre("small", "thin", "dark", "tinted"));
 }
 
 TEST_F(TextTest, FloatingNumbersAreBoundedAndRunOnGameTime) {

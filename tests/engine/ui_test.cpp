@@ -157,6 +157,23 @@ TEST_F(UiTest, FadedTextAndOutlinedTextInADarkFaceAreFaint) {
   EXPECT_THAT(inspect::faint(ui_), ElementsAre("faded", "dark on its rim", "dark word"));
 }
 
+TEST_F(UiTest, PlainTextIsFaintOnAPlateItDoesNotStandOutFrom) {
+  Box& plate = ui_.add<Box>().as_column().background(Color::rgb(0x2b3563));
+  plate.add<Label>("light", TextStyle{.color = Color::rgb(0xf2f5ff)});
+  plate.add<Label>("violet", TextStyle{.color = Color::rgb(0xc070ff)});
+  plate.add<Label>("outlined violet", TextStyle{.color = Color::rgb(0xc070ff), .outline = 3});
+  // Seen through a glass, the plate under it still counts; a label with a plate of its own counts against that.
+  Box& glass = plate.add<Box>().as_column().background(kWhite.with_alpha(0.5f));
+  glass.add<Label>("white on the glass", TextStyle{.color = kWhite});
+  plate.add<Label>("ink on its tag", TextStyle{.color = Color::rgb(0x10121f)}).background(Color::rgb(0xff4d5e));
+  // Over no plate, or over one that lets what is behind show through, nothing is known of what lies behind.
+  ui_.add<Box>()
+      .as_column()
+      .background(kBlack.with_alpha(0.4f))
+      .add<Label>("over the world", TextStyle{.color = Color::rgb(0x3a3f52)});
+  EXPECT_THAT(inspect::faint(ui_), ElementsAre("violet", "white on the glass"));
+}
+
 TEST_F(UiTest, OnlyAnUncoveredEnabledButtonTakesATap) {
   Button& play = button(ui_, "play");
   Box& cover = ui_.add<Box>().blocks().bleed().panel("cover");

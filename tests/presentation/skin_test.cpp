@@ -25,8 +25,13 @@ TEST(Palette, EachTextColourReadsOnWhatCarriesIt) {
   for (const Color face : {skin::kText, skin::kQuiet, skin::kGold, skin::kGood, skin::kAccent, skin::kDanger,
                            skin::kBlue, skin::kViolet}) {
     EXPECT_GE(contrast(face, skin::kInk), 4.5f);
-    if (face == skin::kDanger || face == skin::kViolet) continue;
+  }
+  for (const Color face : {skin::kText, skin::kQuiet, skin::kGold, skin::kGood, skin::kAccent, skin::kDangerText,
+                           skin::kBlue, skin::kVioletText}) {
     for (const Color plate : kPlates) EXPECT_GE(contrast(face, plate), 4.5f);
+  }
+  for (int grade = 0; grade <= skin::kTopGrade; ++grade) {
+    for (const Color plate : kPlates) EXPECT_GE(contrast(skin::grade_text_color(grade), plate), 4.5f) << grade;
   }
 }
 

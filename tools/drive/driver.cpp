@@ -117,6 +117,7 @@ std::vector<std::string> Driver::texts() { return inspect::texts(game_->ui()); }
 std::vector<std::string> Driver::clipped() { return inspect::clipped(game_->ui()); }
 std::vector<std::string> Driver::faint() { return inspect::faint(game_->ui()); }
 std::vector<std::string> Driver::backwards() { return inspect::backwards(game_->ui()); }
+std::vector<std::string> Driver::illegible_in_world() { return inspect::illegible_in_world(game_->scene()); }
 std::vector<std::string> Driver::panels() { return inspect::panels(game_->ui()); }
 bool Driver::can_tap(std::string_view control) { return contains(controls(), control); }
 bool Driver::shows(std::string_view panel) { return contains(panels(), panel); }

@@ -65,6 +65,8 @@ class Driver {
   std::vector<std::string> clipped();
   std::vector<std::string> faint();
   std::vector<std::string> backwards();
+  /// The texts of the world that a player could not read; see `inspect::illegible_in_world`.
+  std::vector<std::string> illegible_in_world();
   std::vector<std::string> panels();
   bool can_tap(std::string_view control);
   bool shows(std::string_view panel);

@@ -89,10 +89,14 @@ class Tour {
     for (const std::string& text : clipped_) fmt::print("Clipped: {}\n", text);
     for (const std::string& text : faint_) fmt::print("Faint: {}\n", text);
     for (const std::string& text : backwards_) fmt::print("Backwards: {}\n", text);
-    fmt::print("{} screens, {} clipped texts, {} faint, {} backwards\n", seen_.size(), clipped_.size(), faint_.size(),
-               backwards_.size());
+    for (const std::string& text : illegible_in_world_) fmt::print("Illegible in the world: {}\n", text);
+    fmt::print("{} screens, {} clipped texts, {} faint, {} backwards, {} illegible in the world\n", seen_.size(),
+               clipped_.size(), faint_.size(), backwards_.size(), illegible_in_world_.size());
     if (seen_.size() < kFewestScreens) fmt::print("Fault: fewer than {} screens were reached\n", kFewestScreens);
-    return clipped_.empty() && faint_.empty() && backwards_.empty() && seen_.size() >= kFewestScreens ? 0 : 1;
+    return clipped_.empty() && faint_.empty() && backwards_.empty() && illegible_in_world_.empty() &&
+                   seen_.size() >= kFewestScreens
+               ? 0
+               : 1;
   }
 
  private:
@@ -127,6 +131,7 @@ class Tour {
   bool look(const std::string& name, bool settled = false) {
     for (std::string& text : driver_.clipped()) clipped_.insert(std::move(text));
     for (std::string& text : driver_.backwards()) backwards_.insert(std::move(text));
+    for (std::string& text : driver_.illegible_in_world()) illegible_in_world_.insert(std::move(text));
     if (settled) faint_.merge(lasting_faint());
     if (!seen_.insert(screen()).second) return false;
     picture(name);
@@ -157,6 +162,7 @@ class Tour {
   std::set<std::string> clipped_;
   std::set<std::string> faint_;
   std::set<std::string> backwards_;
+  std::set<std::string> illegible_in_world_;
   int pictures_ = 0;
 };
 

@@ -1,5 +1,8 @@
 #include "engine/render/art.h"
 
+#include <SDL_image.h>
+
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/files.h"
@@ -73,6 +76,32 @@ const Sprite& Art::sprite(std::string_view name) const {
 
 const Sprite& Art::sprite(std::string_view prefix, int number) const {
   return sprite(std::string(prefix) + std::to_string(number));
+}
+
+Color Art::middle_color(const Sprite& sprite) const {
+  const Texture* page = sprite.texture;
+  if (!page) return {0, 0, 0, 0};
+  std::vector<uint8_t>* pixels = &read_[page];
+  if (pixels->empty() && !page->file.empty()) {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> image(IMG_Load(page->file.c_str()), SDL_FreeSurface);
+    if (!image || image->format->format != SDL_PIXELFORMAT_RGBA32 || image->w != page->width) {
+      throw ContentError(page->file + ": is missing or is not the atlas that was baked");
+    }
+    for (int row = 0; row < image->h; ++row) {
+      const auto* line = static_cast<const uint8_t*>(image->pixels) + static_cast<ptrdiff_t>(row) * image->pitch;
+      pixels->insert(pixels->end(), line, line + image->w * 4);
+    }
+  } else if (pixels->empty()) {
+    pixels = const_cast<std::vector<uint8_t>*>(&page->pixels);
+  }
+  const Vec2 middle = sprite.uv.centre();
+  const int column = std::clamp(to_int(middle.x * static_cast<float>(page->width)), 0, page->width - 1);
+  const int row = std::clamp(to_int(middle.y * static_cast<float>(page->height)), 0, page->height - 1);
+  const uint8_t* texel = pixels->data() + (static_cast<ptrdiff_t>(row) * page->width + column) * 4;
+  const float alpha = static_cast<float>(texel[3]) / 255;
+  // A file holds straight colours, and pixels in memory premultiplied ones.
+  const float undo = page->file.empty() && alpha > 0 ? 1 / alpha : 1;
+  return {texel[0] / 255.f * undo, texel[1] / 255.f * undo, texel[2] / 255.f * undo, alpha};
 }
 
 }  // namespace dz

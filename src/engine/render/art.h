@@ -64,10 +64,15 @@ class Art {
   /// `sprite("chipset_", 7)`
   const Sprite& sprite(std::string_view prefix, int number) const;
   bool has(std::string_view name) const { return sprites_.contains(name); }
+  /// The colour in the middle of a sprite that is a picture, not premultiplied; transparent for a rig. Reads its atlas
+  /// the first time, for tools and tests: drawing never needs it.
+  Color middle_color(const Sprite& sprite) const;
 
  private:
   std::deque<Texture> pages_;
   std::map<std::string, Sprite, std::less<>> sprites_;
+  /// The pixels of the atlases read by `middle_color`, premultiplied.
+  mutable std::map<const Texture*, std::vector<uint8_t>> read_;
 };
 
 }  // namespace dz

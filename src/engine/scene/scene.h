@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <typeinfo>
 
@@ -32,10 +33,21 @@ struct Time {
 
 /// The surface that is drawn on, in pixels from its lower left corner.
 struct Screen {
+  /// The smallest column of the interface, in design pixels.
+  static constexpr Vec2 kDesignSize{720, 1280};
+
   Vec2 size{720, 1280};
   /// What a notch or a gesture bar covers.
   float inset_top = 0;
   float inset_bottom = 0;
+
+  /// Its pixels and those of the safe area, never empty.
+  Vec2 safe_size() const { return {std::max(size.x, 1.f), std::max(size.y - inset_top - inset_bottom, 1.f)}; }
+  /// Screen pixels to a design pixel: the column as large as the safe area holds it.
+  float design_scale() const {
+    const Vec2 safe = safe_size();
+    return std::min(safe.x / kDesignSize.x, safe.y / kDesignSize.y);
+  }
 };
 
 /// Owns every node and runs the frame. The same seed, frame times and input give the same run, drawn or not.

@@ -8,12 +8,10 @@
 namespace dz {
 namespace {
 
-constexpr Transform kArtPixels{{1 / kPixelsPerUnit, 0}, {0, 1 / kPixelsPerUnit}};
-
 struct FloatingLook {
   float size;
   uint32_t color;
-  /// How large it is at first, and how many art pixels it rises.
+  /// How large it is at first, and how many design pixels it rises.
   float pop;
   float rise;
   std::string_view sign;
@@ -38,8 +36,15 @@ Rect screen_box(const Transform& to_screen, Vec2 size) {
   return box;
 }
 
-/// Screen pixels to an art pixel, in steps, so that a zooming camera does not draw every glyph anew each frame.
-float glyph_scale(const Transform& space) { return std::ceil(length(space.y) / kPixelsPerUnit * 8) / 8; }
+/// Design pixels about `place`, a point of the screen.
+Transform design_pixels_at(Scene& scene, Vec2 place) {
+  const float scale = scene.screen().design_scale();
+  return {{scale, 0}, {0, scale}, place};
+}
+
+TextStyle style_of(const FloatingLook& look) {
+  return {.size = look.size, .color = Color::rgb(look.color), .bold = true, .outline = kOutline};
+}
 
 }  // namespace
 
@@ -50,9 +55,8 @@ WorldText::WorldText(Node& node, std::string_view text, const TextStyle& style)
 
 void WorldText::draw(Canvas& canvas, const DrawState& state) {
   block_.fit(block_.measure());
-  Transform to_screen = state.transform * kArtPixels;
-  if (cross(to_screen.x, to_screen.y) < 0) to_screen.x = -to_screen.x;  // It stays legible on a mirrored actor.
-  block_.draw(canvas, to_screen, state.tint, glyph_scale(state.transform));
+  const Transform to_screen = design_pixels_at(scene(), state.transform.point({0, 0}));
+  block_.draw(canvas, to_screen, state.tint, scene().screen().design_scale());
 }
 
 void FloatingText::show(FloatingStyle style, Vec2 position, int64_t number) {
@@ -71,12 +75,23 @@ int FloatingText::count() const {
   return static_cast<int>(std::ranges::count_if(entries_, [&](const Entry& entry) { return age(entry) < 1; }));
 }
 
+std::vector<FloatingText::Shown> FloatingText::in_air() const {
+  std::vector<Shown> shown;
+  for (const Entry& entry : entries_) {
+    if (age(entry) >= 1) continue;
+    const FloatingLook& look = kLooks[static_cast<size_t>(entry.style)];
+    shown.push_back({entry.word.empty() ? std::string(entry.number > 0 ? look.sign : "") + std::to_string(entry.number)
+                                        : std::string(entry.word),
+                     style_of(look)});
+  }
+  return shown;
+}
+
 FloatingText::Piece& FloatingText::piece(FloatingStyle style, std::string_view text) {
   auto& pieces = pieces_[static_cast<size_t>(style)];
   if (const auto known = pieces.find(text); known != pieces.end()) return known->second;
   const FloatingLook& look = kLooks[static_cast<size_t>(style)];
-  TextBlock block(Fonts::of(scene()),
-                  {.size = look.size, .color = Color::rgb(look.color), .bold = true, .outline = kOutline});
+  TextBlock block(Fonts::of(scene()), style_of(look));
   block.set_text(text);
   const Vec2 size = block.measure();
   block.fit(size);
@@ -114,17 +129,19 @@ void FloatingText::draw_entry(Canvas& canvas, const DrawState& state, const Entr
   const float scale = mix(look.pop, 1.f, eased(Ease::out_cubic, clamp01(time * 5)));
   const Vec2 drift = Vec2{0, 20} + Vec2{sway * 26, look.rise} * eased(Ease::out_cubic, time);
   Transform to_screen =
-      state.transform * Transform{.origin = entry.position} * kArtPixels * Transform{{scale, 0}, {0, scale}, drift};
+      design_pixels_at(scene(), state.transform.point(entry.position)) * Transform{{scale, 0}, {0, scale}, drift};
   // A number by the edge of the screen, or under a notch, moves in rather than being cut.
   const Screen& screen = scene().screen();
   const Rect safe{{0, screen.inset_bottom}, {screen.size.x, screen.size.y - screen.inset_top}};
   to_screen.origin += screen_box(to_screen, {width + 2 * kOutline, look.size * 1.3f}).shift_into(safe);
   const Color tint = state.tint * kWhite.with_alpha(clamp01((1 - time) * 4));
+  // Sharp once it has popped up, so that its glyphs are not drawn anew each frame of the pop.
+  const float sharp_at = screen.design_scale();
   for (const auto coat : {TextBlock::Coat::outline, TextBlock::Coat::face}) {
     float pen = -width / 2;
     for (Piece* part : std::span(pieces).first(count)) {
-      part->block.draw(canvas, to_screen * Transform{.origin = {pen + part->width / 2, 0}}, tint,
-                       glyph_scale(state.transform), INT_MAX, coat);
+      part->block.draw(canvas, to_screen * Transform{.origin = {pen + part->width / 2, 0}}, tint, sharp_at, INT_MAX,
+                       coat);
       pen += part->width;
     }
   }

@@ -1,6 +1,7 @@
 #include "engine/ui/inspect.h"
 
 #include "engine/scene/scene.h"
+#include "engine/text/world_text.h"
 #include "engine/ui/widgets.h"
 
 namespace dz::inspect {
@@ -77,6 +78,53 @@ std::optional<bool> runs_from_right(const Widget* row) {
 /// Room that a line leaves in its box, in design pixels, beyond which it is seen to lie at one side.
 constexpr float kSpareRoom = 4;
 
+/// `over` seen through `top`.
+Color through(Color top, Color over) {
+  const auto mix_in = [&](float upper, float lower) { return upper * top.a + lower * (1 - top.a); };
+  return {mix_in(top.r, over.r), mix_in(top.g, over.g), mix_in(top.b, over.b), 1};
+}
+
+/// The colour of the plates behind a label's letters, its own included, where they hide what lies under them; nothing
+/// where the label lies over pictures or the world. Each plate counts by the colour of its middle.
+std::optional<Color> plate_behind(const Ui& ui, const Label& label) {
+  std::vector<Color> plates;
+  for (const Widget* widget = &label; widget && widget != &ui; widget = widget->parent()) {
+    Color plate = widget->background_color();
+    if (const Sprite* sprite = widget->background_sprite()) plate = plate * ui.scene().art().middle_color(*sprite);
+    if (widget != &label) plate.a *= widget->node().tint.a;
+    if (plate.a <= 0.01f) continue;
+    plates.push_back(plate);
+    if (plate.a < 0.99f) continue;
+    Color seen = plates.back();
+    for (auto upper = plates.rbegin() + 1; upper != plates.rend(); ++upper) seen = through(*upper, seen);
+    return seen;
+  }
+  return std::nullopt;
+}
+
+/// Whether each letter of a text in that style is large enough, and carried by its rim.
+bool carried_in_world(const TextStyle& style, std::string_view text) {
+  if (style.size < kLegibleSize - 0.01f || style.outline < kCarryingRim) return false;
+  return std::ranges::all_of(parse_markup(text), [&](const StyledChar& letter) {
+    return contrast(letter.color.value_or(style.color), TextBlock::kRimColor) >= kLegibleContrast;
+  });
+}
+
+void collect_illegible(const Node& branch, std::vector<std::string>& found) {
+  if (!branch.active_in_hierarchy()) return;
+  if (const auto* text = branch.get<WorldText>(); text && !text->text().empty()) {
+    if (text->block().clipped() || !carried_in_world(text->block().style(), text->text())) {
+      found.push_back(strip_tags(text->text()));
+    }
+  }
+  if (const auto* numbers = branch.get<FloatingText>()) {
+    for (const FloatingText::Shown& shown : numbers->in_air()) {
+      if (!carried_in_world(shown.style, shown.text)) found.push_back(shown.text);
+    }
+  }
+  for (const Node& child : branch.children()) collect_illegible(child, found);
+}
+
 }  // namespace
 
 std::vector<std::string> controls(Ui& ui) {
@@ -128,9 +176,11 @@ std::vector<std::string> faint(Ui& ui) {
     }
     const TextStyle& style = label->block().style();
     bool faint = tint.a < 0.99f;
-    if (style.outline >= kCarryingRim) {
+    const std::optional<Color> behind =
+        style.outline >= kCarryingRim ? std::optional(TextBlock::kRimColor) : plate_behind(ui, *label);
+    if (behind) {
       for (const StyledChar& letter : parse_markup(label->text())) {
-        faint |= contrast(letter.color.value_or(style.color) * tint, TextBlock::kRimColor) < kLegibleContrast;
+        faint |= contrast(letter.color.value_or(style.color) * tint, *behind) < kLegibleContrast;
       }
     }
     if (faint) found.push_back(strip_tags(label->text()));
@@ -150,6 +200,12 @@ std::vector<std::string> backwards(Ui& ui) {
     });
     if (against) found.push_back(strip_tags(label->text()));
   }
+  return found;
+}
+
+std::vector<std::string> illegible_in_world(Scene& scene) {
+  std::vector<std::string> found;
+  collect_illegible(scene.root(), found);
   return found;
 }
 

@@ -24,11 +24,15 @@ inline constexpr float kLegibleContrast = 4.5f;
 std::vector<std::string> clipped(Ui& ui);
 /// The thinnest rim that carries an outlined text on its own, whatever lies behind it.
 inline constexpr float kCarryingRim = 2.5f;
-/// Those that are drawn faded, or outlined in a colour that its rim does not carry.
+/// Those that are drawn faded, outlined in a colour that its rim does not carry, or plain in one that does not stand
+/// out from the plate behind them.
 std::vector<std::string> faint(Ui& ui);
 /// Those set to start on their language's side, and given more room than they fill, that start at the end of their
 /// row: their words read one way and the row the other, so they end pressed against what follows them.
 std::vector<std::string> backwards(Ui& ui);
+/// The texts in the world, on a camera of any size, that are drawn smaller than legible, lack a glyph, or have no rim
+/// that carries them over whatever ground lies behind.
+std::vector<std::string> illegible_in_world(Scene& scene);
 /// The names of the active widgets that are marked as panels.
 std::vector<std::string> panels(Ui& ui);
 

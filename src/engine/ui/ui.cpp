@@ -44,8 +44,8 @@ Ui::Ui(Node& node) : Widget(node), fonts_(Fonts::of(node.scene())) {
 void Ui::refresh() {
   if (std::exchange(fonts_version_, fonts_.version()) != fonts_.version()) invalidate_branch(node());
   const Screen& screen = scene().screen();
-  const Vec2 safe{std::max(screen.size.x, 1.f), std::max(screen.size.y - screen.inset_top - screen.inset_bottom, 1.f)};
-  const float pixels = std::min(safe.x / kDesignSize.x, safe.y / kDesignSize.y);
+  const Vec2 safe = screen.safe_size();
+  const float pixels = screen.design_scale();
   node().set_scale(pixels);
   Arranger::place(*this, safe * 0.5f + Vec2{0, screen.inset_bottom}, {kDesignSize.x, safe.y / pixels});
 }

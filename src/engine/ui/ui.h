@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/input.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/widget.h"
 
 namespace dz {
@@ -13,7 +14,7 @@ class ScrollList;
 /// Its node's space is scaled to screen pixels, so a widget's `world_position` is a point of the screen.
 class Ui : public Widget {
  public:
-  static constexpr Vec2 kDesignSize{720, 1280};
+  static constexpr Vec2 kDesignSize = Screen::kDesignSize;
 
   explicit Ui(Node& node);
 

@@ -71,6 +71,10 @@ class Widget : public Drawable {
   /// A sprite stretched behind it; an empty name removes it.
   void set_background(std::string_view sprite, Color color = kWhite);
   void set_background(Color color);
+  /// Null when it has none, or only a flat colour.
+  const Sprite* background_sprite() const { return background_; }
+  /// The flat colour, or the tint of the sprite; transparent for none.
+  Color background_color() const { return background_color_; }
 
   const Layout& layout() const { return layout_; }
   Layout& edit_layout();

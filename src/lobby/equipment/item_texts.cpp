@@ -33,7 +33,7 @@ constexpr int kPassiveOptions[] = {OPTION::HP,
 Color option_color(int entry) {
   if (entry == kLockedColor) return Color::rgb(0x8b95bd);
   if (entry == kCurrentModColor) return Color::rgb(0xff8ad8);
-  return entry == kOfferedModColor ? skin::kAccent : skin::grade_color(entry);
+  return entry == kOfferedModColor ? skin::kAccent : skin::grade_text_color(entry);
 }
 
 std::string signed_amount(int amount) { return amount == 0 ? "" : format(amount > 0 ? "+{0}" : "{0}", amount); }
