@@ -27,18 +27,21 @@ constexpr std::array<int, N> filled(int rest, int first = 0, size_t count = 0) {
 struct PlacedChipsets {
   std::array<int, 11> chipsets{0, 1, 2, 7, 6, kNone, kNone, kNone, kNone, kNone, kNone};
 
+  UnknownKeys unknown_keys;
   DZ_FIELDS(chipsets)
 };
 
 struct PlacedHChipsets {
   std::array<int, 3> hchipsets{kNone, kNone, kNone};
 
+  UnknownKeys unknown_keys;
   DZ_FIELDS(hchipsets)
 };
 
 struct PlacedDrones {
   std::array<int, 3> drones{kNone, kNone, kNone};
 
+  UnknownKeys unknown_keys;
   DZ_FIELDS(drones)
 };
 

@@ -44,11 +44,15 @@ TEST(SaveRecord, ReadsWhatTheCloudDatabaseMakesOfIt) {
 
 TEST(SaveRecord, KeysItDoesNotKnowAreWrittenBackAsTheyCame) {
   const PlayerData record = read_safely(R"({"ruby":3,"zz_later":[1,2,{"a":null}],"player1_data":{"exp":2,"zz_run":"x"},
-                                            "seasonList":[{"season":4,"target":[1,2,3],"zz_tier":{"b":1.5}}]})");
+                                            "seasonList":[{"season":4,"target":[1,2,3],"zz_tier":{"b":1.5}}],
+                                            "placed_chipsets":[{"zz_name":"boss"}],"placed_hchipsets":[{},{"zz_h":1}],
+                                            "placed_drones":[{},{},{},{},{},{"zz_d":true}]})");
   const std::string text = to_json_text(record);
   EXPECT_THAT(text, HasSubstr(R"("exp":2,)"));
-  for (const char* kept : {R"("drone_bonus":false,"zz_run":"x"})", R"("clear_sec":[0.0,0.0,0.0],"zz_tier":{"b":1.5}})",
-                           R"("did_farhollow":false,"zz_later":[1,2,{"a":null}]})"}) {
+  for (const char* kept :
+       {R"("drone_bonus":false,"zz_run":"x"})", R"("clear_sec":[0.0,0.0,0.0],"zz_tier":{"b":1.5}})",
+        R"("did_farhollow":false,"zz_later":[1,2,{"a":null}]})", R"(-1,-1,-1,-1,-1,-1],"zz_name":"boss"})",
+        R"("hchipsets":[-1,-1,-1],"zz_h":1})", R"("drones":[-1,-1,-1],"zz_d":true}])"}) {
     EXPECT_THAT(text, HasSubstr(kept));
   }
   EXPECT_EQ(to_json_text(read_safely(text)), text);
