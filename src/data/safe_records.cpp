@@ -226,6 +226,7 @@ std::optional<PlayerSeasonData> read_player_seasons(std::string_view text) {
   if (!seasons) return {};
   const json::Place place{.name = "season results"};
   const json::Value stored = json::parse(text, place);
+  if (has_hole(stored, "seasonList", place)) return {};
   const auto list = stored.find("seasonList");
   for (const json::Value* entry :
        list == stored.end() || list->is_null() ? std::vector<const json::Value*>() : json::elements(*list, place)) {

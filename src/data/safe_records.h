@@ -17,7 +17,8 @@ void make_safe(PlayerData& record, const DataSO& design);
 /// newer version knows.
 std::optional<SeasonData> read_season(std::string_view text);
 
-/// The cloud copy of a player's seasons, without those that could not be shown; nothing when a list of one has a hole.
+/// The cloud copy of a player's seasons, without those that could not be shown; nothing when the list of seasons or a
+/// list of one has a hole.
 std::optional<PlayerSeasonData> read_player_seasons(std::string_view text);
 
 }  // namespace dz

@@ -138,6 +138,9 @@ TEST(Season, AHistoryWithAHoleInAnyListOfASeasonIsMalformed) {
                             R"("target":[1,2,3],"clear_sec":{"1":30})", R"("target":{"1":4,"2":5})"}) {
     EXPECT_FALSE(history(lists)) << lists;
   }
+  // A season missing from the list is a hole too; without it, its tiers could be fought and claimed again.
+  EXPECT_FALSE(read_player_seasons(
+      R"({"player_id":"p","seasonList":{"1":{"season":3,"target":[1,2,3],"get_reward_flag":[true,false,false],"clear_sec":[6,0,0]}}})"));
 }
 
 }  // namespace
