@@ -344,21 +344,32 @@ TEST_F(HttpBackendTest, ALateAnswerOfACancelledSignInLeavesTheNextOneAlone) {
   settings.http.timeout_seconds = 20;  // The late answer must come as an answer, not as the end of the wait.
   for (const char* step : kSignInSteps) {
     for (const Fault late : kLateAnswers) {
-      SCOPED_TRACE(std::string(step) + (late == Fault::held ? " late success" : " late failure"));
-      backend.set_node(kCloudCopy, R"({"ruby":999})");
-      OnlinePlayer player(settings, 5);
-      backend.inject(late, step, 1);
-      cancel_when_held(player, backend);
-      player.through_browser("google_login");
-      ASSERT_TRUE(player.shows("server_load_confirm_panel"));
+      // While the next attempt's choice is up, and once it has been made.
+      for (const bool chosen : {false, true}) {
+        SCOPED_TRACE(std::string(step) + (late == Fault::held ? " late success" : " late failure") +
+                     (chosen ? " after the choice" : " during the choice"));
+        backend.set_node(kCloudCopy, R"({"ruby":999})");
+        OnlinePlayer player(settings, 5);
+        backend.inject(late, step, 1);
+        cancel_when_held(player, backend);
+        player.through_browser("google_login");
+        ASSERT_TRUE(player.shows("server_load_confirm_panel"));
+        if (chosen) {
+          player.tap("device_data_active");
+          ASSERT_TRUE(cloud_gets(player, 5));
+        }
 
-      release(player, backend);
-      ASSERT_NE(player.user(), nullptr) << "the cancelled attempt's answer signs the next one out";
-      EXPECT_TRUE(player.shows("server_load_confirm_panel"));
-      EXPECT_FALSE(player.alert().has_value());
-      player.tap("device_data_active");
-      EXPECT_TRUE(cloud_gets(player, 5));
-      EXPECT_NE(player.user(), nullptr);
+        release(player, backend);
+        ASSERT_NE(player.user(), nullptr) << "the cancelled attempt's answer signs the next one out";
+        EXPECT_EQ(player.shows("server_load_confirm_panel"), !chosen);
+        EXPECT_FALSE(player.alert().has_value());
+        if (!chosen) player.tap("device_data_active");
+        EXPECT_TRUE(cloud_gets(player, 5));
+        player.save().ruby = 6;
+        player.game().lobby().save_data_server();
+        EXPECT_TRUE(cloud_gets(player, 6)) << "the next attempt's session still writes";
+        EXPECT_NE(player.user(), nullptr);
+      }
     }
   }
 }
