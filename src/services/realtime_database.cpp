@@ -121,23 +121,26 @@ void RealtimeDatabase::found_unreadable() {
   on_unreadable_copy(data_.text(Text::cloud_save_unreadable));
 }
 
-void RealtimeDatabase::read_into(const std::string& path, std::optional<std::string>& field, bool users) {
+void RealtimeDatabase::read_into(const std::string& path, std::optional<std::string>& field, int& reads, bool users) {
   field = kWait;
-  platform_.database->get(path, [this, &field, users, generation = platform_.auth->generation()](const Node& node) {
-    // A user's node read under a sign-in that is over is not the business of whoever is signed in now.
-    if (users && generation != platform_.auth->generation()) return;
-    if (!node.ok()) log_error(kReadFault);
-    field = node.ok() ? node.value : kFailed;
-  });
+  platform_.database->get(
+      path, [this, &field, &reads, read = ++reads, users, generation = platform_.auth->generation()](const Node& node) {
+        // Only the latest read of a field is waited for; an earlier one may have been for another season.
+        if (read != reads) return;
+        // A user's node read under a sign-in that is over is not the business of whoever is signed in now.
+        if (users && generation != platform_.auth->generation()) return;
+        if (!node.ok()) log_error(kReadFault);
+        field = node.ok() ? node.value : kFailed;
+      });
 }
 
 void RealtimeDatabase::LoadSeasonData(int m_current_season) {
-  read_into("season/" + std::to_string(m_current_season), load_season_data, false);
+  read_into("season/" + std::to_string(m_current_season), load_season_data, season_reads_, false);
 }
 
 void RealtimeDatabase::LoadSeasonUserData(const std::string& userId) {
   load_season_user_data = kFailed;
-  if (is_current(userId)) read_into("season_user/" + userId, load_season_user_data, true);
+  if (is_current(userId)) read_into("season_user/" + userId, load_season_user_data, season_user_reads_, true);
 }
 
 void RealtimeDatabase::LoadUserGroup() {

@@ -65,8 +65,9 @@ class RealtimeDatabase {
   bool is_current(const std::string& user_id) const;
   bool may_write(const std::string& user_id) const;
   void write(const char* branch, const std::string& user_id, const std::string& json);
-  /// `users`: the node is the signed-in user's, and its answer is dropped once that sign-in is over.
-  void read_into(const std::string& path, std::optional<std::string>& field, bool users);
+  /// `reads` counts the reads of `field`; only the latest one's answer is written there. `users`: the node is the
+  /// signed-in user's, and its answer is dropped once that sign-in is over.
+  void read_into(const std::string& path, std::optional<std::string>& field, int& reads, bool users);
   void fail_load(TextId why);
   void found_unreadable();
   /// Takes a changed copy as seen, with no choice, and writes the device's record over it.
@@ -79,6 +80,8 @@ class RealtimeDatabase {
   bool ready_ = false;
   /// Counts the reads of a cloud copy, so that a cancelled one is known when it answers.
   int load_ = 0;
+  int season_reads_ = 0;
+  int season_user_reads_ = 0;
 };
 
 }  // namespace dz

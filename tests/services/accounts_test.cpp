@@ -252,6 +252,23 @@ TEST_F(Accounts, ASeasonHistoryReadForOneAccountNeverFillsAnothers) {
   EXPECT_EQ(database.load_season_user_data, std::nullopt) << "the apple account has no history";
 }
 
+TEST_F(Accounts, AReadOfASeasonGivenUpNeverStandsForTheOneWaitedForNow) {
+  constexpr char kLastWeek[] = R"({"season":130,"target":[1,2,3]})";
+  constexpr char kThisWeek[] = R"({"season":131,"target":[4,5,6]})";
+  game->platform.database->set("season/130", kLastWeek, [](const Outcome&) {});
+  game->platform.database->set("season/131", kThisWeek, [](const Outcome&) {});
+  LateAnswers& late = hold_answers("season/130");
+  RealtimeDatabase& database = game->services.database;
+  database.LoadSeasonData(130);
+  game->run();
+  // The popup gave up on that read; a week later it is opened again.
+  database.LoadSeasonData(131);
+  ASSERT_EQ(late.release(), 1u);
+  EXPECT_EQ(database.load_season_data, "wait");
+  game->run();
+  EXPECT_EQ(database.load_season_data, kThisWeek);
+}
+
 TEST_F(Accounts, AnUnreadableOrUnreachableCloudCopyIsKeptAndThePlayerTold) {
   put_in_cloud(R"({"ruby":)");
   sign_in();
