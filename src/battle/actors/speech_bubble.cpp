@@ -6,7 +6,7 @@
 namespace dz {
 namespace {
 
-// In art pixels.
+// In design pixels of the screen, whatever the camera's size, as the other words in the world are.
 constexpr float kWidest = 440;
 constexpr Vec2 kPadding{26, 18};
 constexpr float kTailHeight = 16;
@@ -30,8 +30,9 @@ void SpeechBubble::player_dialog(std::string_view m_text, float m_show_time, flo
 }
 
 void SpeechBubble::draw(Canvas& canvas, const DrawState& state) {
-  constexpr float kUnit = 1 / kPixelsPerUnit;
-  const Transform pixels = state.transform * Transform{{kUnit, 0}, {0, kUnit}};
+  const float scale = scene().screen().design_scale();
+  // Upright, about the point of the screen that its node stands on.
+  const Transform pixels{{scale, 0}, {0, scale}, state.transform.point({0, 0})};
   const Vec2 words = dialog_text.measure(kWidest) + 2.f;
   const Vec2 size = words + kPadding * 2.f;
 
@@ -43,7 +44,7 @@ void SpeechBubble::draw(Canvas& canvas, const DrawState& state) {
   canvas.sprite_in(bubble_, Rect::around(centre, size), pixels, {state.tint});
   canvas.sprite(tail_, pixels, {state.tint});
   dialog_text.fit(words);
-  dialog_text.draw(canvas, pixels * Transform{.origin = centre}, state.tint, length(pixels.x));
+  dialog_text.draw(canvas, pixels * Transform{.origin = centre}, state.tint, scale);
 }
 
 }  // namespace dz

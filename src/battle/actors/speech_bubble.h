@@ -8,7 +8,8 @@ namespace dz {
 class SpriteFadeIn;
 class SpriteFadeOut;
 
-/// A line of speech in a bubble whose tail points at its node. The bubble keeps to the screen.
+/// A line of speech in a bubble whose tail points at its node. The bubble keeps to the screen, and its size on the
+/// screen does not change with the camera's.
 class SpeechBubble : public Drawable {
  public:
   explicit SpeechBubble(Node& node);
