@@ -149,10 +149,10 @@ class Witness {
 
     Holdings now = holdings_of(driver_.save());
     // The lobby shows the stock and the items, and a result what the run has brought in; the black cover between
-    // them shows nothing.
+    // them shows nothing, nor the cover over a paid draw, under which the price is gone and the prize not yet come.
     const bool shown = !battle.playPanel().active() || battle.phase == RunPhase::result;
     const bool settled = since_shown_.size() == 1 && since_shown_.back() == now;
-    if (shown && !settled && !driver_.shows("black_panel")) {
+    if (shown && !settled && !driver_.shows("black_panel") && !driver_.shows("blockPanel")) {
       since_shown_ = {std::move(now)};
     } else {
       note(std::move(now));
@@ -374,8 +374,10 @@ void played_kills(int count, uint64_t seed) {
         kill_and_restart(driver, random, witness);
         ++tally[static_cast<size_t>(moment)][witness.came()];
       } catch (const std::exception& error) {
-        throw std::runtime_error(format("{0}, at kill {1} aimed at {2} (repeat with: soak kills {3} --seed {4})",
-                                        error.what(), kill + 1, name_of(moment), kill + 1, static_cast<int64_t>(seed)));
+        // Which moments are aimed at depends on those that came before, so the trial is repeated from its start.
+        throw std::runtime_error(
+            format("{0}, at kill {1} aimed at {2} (repeat with: soak kills 0 --played {3} --seed {4})", error.what(),
+                   done + 1, name_of(moment), done + 1, static_cast<int64_t>(first_seed)));
       }
     }
   }
