@@ -275,6 +275,8 @@ void TalvornManager::start_run(const Backdrop& backdrop, int battle_track, bool 
 }
 
 void TalvornManager::show_battle(const Backdrop& backdrop) {
+  // A question asked over the comic or a black cover does not stay over the fight that begins beneath it.
+  prompts().hide_quit_panel();
   battle().cvCamSetBoundary();
   battle().playPanel().show();
   battle().playWorldObj().show();
