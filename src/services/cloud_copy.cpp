@@ -61,7 +61,10 @@ CloudCopy::CloudCopy(Platform& platform) : platform_(platform) {
 
 void CloudCopy::seen(const std::string& user_id, const std::optional<std::string>& copy) {
   held_.reset();
-  settle(user_id, {stamp_of(copy)});
+  std::vector<std::string> stamps{stamp_of(copy)};
+  // Read before it landed, the device's own write would otherwise come back as another device's copy.
+  if (sending_ && sending_->user_id == user_id) stamps.push_back(sending_->stamps.front());
+  settle(user_id, std::move(stamps));
 }
 
 void CloudCopy::release() {
@@ -72,7 +75,7 @@ void CloudCopy::release() {
 void CloudCopy::write(const std::string& user_id, const std::string& json) {
   if (held_) return;
   next_ = {user_id, json, platform_.auth->generation()};
-  if (!busy_) send_next();
+  if (!sending_) send_next();
 }
 
 void CloudCopy::send_next(bool again) {
@@ -87,11 +90,11 @@ void CloudCopy::send_next(bool again) {
   const auto unchanged = [accepted = seen_.stamps](const std::optional<std::string>& now) {
     return std::ranges::count(accepted, stamp_of(now)) > 0;
   };
-  busy_ = true;
+  sending_ = Seen{write.user_id, {mine}};
   platform_.database->replace("users/" + write.user_id, write.json, unchanged,
                               [this, write, mine, again](const Node& node) {
                                 const std::string& user_id = write.user_id;
-                                busy_ = false;
+                                sending_.reset();
                                 // An account that has been signed out meanwhile is another device's matter now, even
                                 // once it is signed in again.
                                 if (!is_current(user_id, write.generation)) return send_next();

@@ -63,7 +63,8 @@ class CloudCopy {
   std::optional<Write> next_;
   /// The stamp of the changed copy that waits for the player.
   std::optional<Seen> held_;
-  bool busy_ = false;
+  /// The stamp of the write on its way, which may land whatever becomes of the sign-in that it was made under.
+  std::optional<Seen> sending_;
 };
 
 }  // namespace dz

@@ -7,6 +7,7 @@
 #include "data/data_manager.h"
 #include "data/record_json.h"
 #include "engine/core/files.h"
+#include "lobby/accounts.h"
 #include "lobby/boss_challenge.h"
 #include "lobby/talvorn_manager.h"
 #include "platform/http/answers.h"
@@ -294,6 +295,25 @@ TEST_F(HttpBackendTest, AWriteOfThisDeviceThatLandsLateIsNoCopyToChooseFrom) {
   player.save().ruby = 4;
   player.game().lobby().save_data_server();
   EXPECT_TRUE(cloud_gets(player, 4));
+  EXPECT_FALSE(player.shows("server_load_confirm_panel"));
+}
+
+TEST_F(HttpBackendTest, AWriteThatLandsOnlyOnceTheAccountIsBackIsNoCopyToChooseFrom) {
+  OnlinePlayer player(backend.settings(), 1);
+  player.through_browser("google_login");
+  ASSERT_TRUE(cloud_gets(player, 1));
+  backend.inject(Fault::held, "PUT /db/users", 1);
+  player.save().ruby = 2;
+  player.game().lobby().save_data_server();
+  ASSERT_TRUE(player.await([&] { return backend.holding() == 1; }));
+  player.game().lobby().accounts().logout();
+  player.through_browser("google_login");
+  ASSERT_TRUE(player.shows("server_load_confirm_panel"));
+  player.save().ruby = 3;
+  player.tap("device_data_active");
+
+  backend.inject(Fault::none);  // The write made before the sign-out lands, and then the one after it.
+  EXPECT_TRUE(cloud_gets(player, 3));
   EXPECT_FALSE(player.shows("server_load_confirm_panel"));
 }
 
