@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/crypto.h"
@@ -77,14 +79,14 @@ struct FakeBackend::State {
   std::string token() const { return kTokenMark + std::to_string(token_age); }
 
   void authorize(const Request& request, Response& response) {
-    challenge = request.get_param_value("code_challenge");
+    challenges.insert(request.get_param_value("code_challenge"));
     response.set_redirect(request.get_param_value("redirect_uri") + "?" +
                           form_encode({{"code", "SECRET code"}, {"state", request.get_param_value("state")}}));
   }
 
   void identity_token(const Request& request, Response& response) {
     const bool proven = request.get_param_value("code") == "SECRET code" &&
-                        base64url_encode(sha256(request.get_param_value("code_verifier"))) == challenge;
+                        challenges.contains(base64url_encode(sha256(request.get_param_value("code_verifier"))));
     if (!proven && request.get_param_value("refresh_token") != "SECRET+login") {
       return answer(response, {{"error", "invalid_grant"}}, 400);
     }
@@ -192,7 +194,8 @@ struct FakeBackend::State {
   std::string faulty_prefix;
   int faults_left = kEvery;
   int holding = 0;
-  std::string challenge;
+  /// Of every code handed out: a code redeemed late is still good.
+  std::set<std::string> challenges;
   std::map<std::string, Json> nodes;
   std::optional<std::pair<std::string, std::string>> meanwhile;
   int token_age = 0;

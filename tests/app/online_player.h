@@ -16,6 +16,8 @@ class OnlinePlayer : public Driver {
  public:
   /// How long a wait for the backend, or for one page of the browser, may last.
   static constexpr std::chrono::seconds kPatience{30};
+  /// The most frames that completions take between one request of a chain and the next.
+  static constexpr int kChainFrames = 3;
 
   OnlinePlayer(const Settings& settings, int rubies)
       : Driver({.save = R"({"tut_state":1,"current_novice_quest":0,"ruby":)" + std::to_string(rubies) + "}",
@@ -39,9 +41,11 @@ class OnlinePlayer : public Driver {
   }
 
   /// Runs until no request is on its way to a server, so that every write made so far has landed or failed, and every
-  /// answer has been taken.
+  /// answer has been taken. An answer's completion may pass through a few frames before it sends the next request of a
+  /// chain, so the quiet must last that long.
   bool settle() {
-    return await([&] { return !platform().awaits_server(); });
+    int quiet = 0;
+    return await([&] { return platform().awaits_server() ? (quiet = 0, false) : ++quiet > kChainFrames; });
   }
 
   /// Visits the address that the game opened last. Returns the link to the app at which it ended, if it did. A page
