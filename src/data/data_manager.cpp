@@ -98,7 +98,7 @@ bool DataManager::SetServerData(const std::optional<std::string>& server_json_da
   log_info("SetServerData");
   serverPlayerData.reset();
   serverPlayerText.reset();
-  if (server_json_data && server_json_data->size() > kLargestCopy) {
+  if (server_json_data && too_large(*server_json_data)) {
     log_error("The cloud save is too large to be a save");
     return false;
   }
@@ -126,8 +126,10 @@ void DataManager::ChangeLocalData() {
   hooks.adopted_server_data();
 }
 
+bool DataManager::too_large(const std::string& copy) { return copy.size() > kLargestCopy; }
+
 bool DataManager::holds_nothing_new(const std::string& copy) const {
-  if (copy.size() > kLargestCopy) return false;
+  if (too_large(copy)) return false;
   std::optional<PlayerData> record = try_from_json_text<PlayerData>(copy, "the cloud save");
   // A newer version's copy may hold what this one cannot see.
   if (!record || is_newer_version(record->app_version, device_.app_version())) return false;

@@ -73,8 +73,8 @@ Accounts::Accounts(Node& node, TalvornManager& lobby)
     : Component(node), lobby_(lobby), game_(lobby.game), view_(std::make_unique<View>(game_.layers, *this)) {
   view_->cancel->on_tap = [this] { cancel_cover(); };
   game_.data.hooks.loaded_server_data = [this](bool exists) { loaded_server_data(exists); };
-  game_.services.database.on_unreadable_copy = [this](const std::string& why) {
-    unreadable_waits_ = why;
+  game_.services.database.on_copy_notice = [this](const std::string& why) {
+    notice_waits_ = why;
     if (!lobby_.battle().playPanel().active()) offer_waiting_choice();
   };
   game_.services.firebase.hooks = {
@@ -140,7 +140,7 @@ void Accounts::loaded_server_data(bool m_exist_flag) {
 
 void Accounts::offer_waiting_choice() {
   if (std::exchange(choice_waits_, false) && game_.data.serverPlayerData) show_choice();
-  if (!unreadable_waits_.empty()) lobby_.show_alert(std::exchange(unreadable_waits_, {}));
+  if (!notice_waits_.empty()) lobby_.show_alert(std::exchange(notice_waits_, {}));
 }
 
 void Accounts::show_choice() {

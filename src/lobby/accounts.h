@@ -53,8 +53,8 @@ class Accounts : public Component {
   bool inLogining = false;
   /// A cloud copy waits for the choice until the run that was being played when it came is over.
   bool choice_waits_ = false;
-  /// What to tell of a cloud copy that a save point could not read, once the player is in the lobby.
-  std::string unreadable_waits_;
+  /// What to tell of the cloud copy, once the player is in the lobby.
+  std::string notice_waits_;
 };
 
 }  // namespace dz

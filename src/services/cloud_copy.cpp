@@ -43,6 +43,9 @@ std::string stamp_of(const std::optional<std::string>& text) {
   }
 }
 
+/// Of a copy too large to be read, as the database tells of one.
+std::string too_large_stamp() { return stamp_of(std::string(Database::kTooLarge)); }
+
 }  // namespace
 
 bool CloudCopy::is_current(const std::string& user_id, int generation) const {
@@ -98,10 +101,12 @@ void CloudCopy::send_next(bool again) {
                                 // An account that has been signed out meanwhile is another device's matter now, even
                                 // once it is signed in again.
                                 if (!is_current(user_id, write.generation)) return send_next();
-                                if (node.error == Database::kTooLarge) {
-                                  next_.reset();
-                                  held_ = Seen{user_id, {}};
-                                  return on_unreadable();
+                                if (node.error == Database::kTooLarge && !again) {
+                                  log_warning("The cloud copy is too large to be read; this device's save replaces it");
+                                  remember(too_large_stamp());
+                                  if (!next_) next_ = write;
+                                  on_too_large();
+                                  return send_next(true);
                                 }
                                 // Between the check and the write, one of this device's own writes landed late.
                                 if (node.error == Database::kChanged && !again && is_own(node.value)) {
@@ -115,6 +120,8 @@ void CloudCopy::send_next(bool again) {
                                   return on_changed(node.value);
                                 }
                                 if (node.ok()) {
+                                  // Another copy too large to be read is news again.
+                                  std::erase(seen_.stamps, too_large_stamp());
                                   // Earlier writes whose answers did not come may still land, and are still ours.
                                   remember(mine);
                                   remember(stamp_of(node.value));

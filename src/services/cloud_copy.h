@@ -31,8 +31,9 @@ class CloudCopy {
   /// Another device has written the copy (no text: removed it) since this one saw it. Nothing is written until
   /// `seen` or `release`. Not called once the user that the write was made for is no longer signed in.
   std::function<void(const std::optional<std::string>&)> on_changed = [](const std::optional<std::string>&) {};
-  /// The copy is too large to be read, so it may be anyone's: it is handled as a changed copy that cannot be read.
-  std::function<void()> on_unreadable = [] {};
+  /// The copy is too large for any device to read, so this device's record, the one that the player has, is written
+  /// over it. Not called again while the write that was told of it is on its way.
+  std::function<void()> on_too_large = [] {};
 
  private:
   struct Seen {

@@ -34,9 +34,13 @@ RealtimeDatabase::RealtimeDatabase(Platform& platform, DataManager& data, Events
   // The copy goes to the same choice as at sign-in.
   cloud_.on_changed = [this](const std::optional<std::string>& copy) {
     if (copy && data_.holds_nothing_new(*copy)) return keep_over(*copy);
+    if (copy && DataManager::too_large(*copy)) {
+      keep_over(*copy);
+      return replaced_too_large();
+    }
     if (!data_.SetServerData(copy)) found_unreadable();
   };
-  cloud_.on_unreadable = [this] { found_unreadable(); };
+  cloud_.on_too_large = [this] { replaced_too_large(); };
 }
 
 bool RealtimeDatabase::is_current(const std::string& user_id) const {
@@ -96,11 +100,15 @@ void RealtimeDatabase::LoadServerData(const std::string& userId) {
     if (load != load_) return;
     const bool same_sign_in = is_current(userId) && generation == platform_.auth->generation();
     if (!same_sign_in) return fail_load(Text::cloud_save_unreachable);
-    if (node.error == Database::kTooLarge) return fail_load(Text::cloud_save_unreadable);
-    if (!node.ok()) return fail_load(Text::cloud_save_unreachable);
-    cloud_.seen(userId, node.value);
-    if (!data_.SetServerData(node.value)) return fail_load(Text::cloud_save_unreadable);
+    const bool too_large = node.error == Database::kTooLarge || (node.value && DataManager::too_large(*node.value));
+    if (!node.ok() && !too_large) return fail_load(Text::cloud_save_unreachable);
+    cloud_.seen(userId, node.ok() ? node.value : std::string(Database::kTooLarge));
+    // No device can read such a copy, nor will any version: the account is as one without a copy, and this device's
+    // save goes there.
+    const std::optional<std::string> copy = too_large ? std::nullopt : node.value;
+    if (!data_.SetServerData(copy)) return fail_load(Text::cloud_save_unreadable);
     loading_server_data_flag = false;
+    if (too_large) replaced_too_large();
   });
 }
 
@@ -118,8 +126,10 @@ void RealtimeDatabase::fail_load(TextId why) {
 
 void RealtimeDatabase::found_unreadable() {
   log_error("The cloud copy cannot be read; saves stay on this device until the next sign-in");
-  on_unreadable_copy(data_.text(Text::cloud_save_unreadable));
+  on_copy_notice(data_.text(Text::cloud_save_unreadable));
 }
+
+void RealtimeDatabase::replaced_too_large() { on_copy_notice(data_.text(Text::cloud_save_replaced)); }
 
 void RealtimeDatabase::read_into(const std::string& path, std::optional<std::string>& field, int& reads, bool users) {
   field = kWait;

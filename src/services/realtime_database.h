@@ -39,9 +39,10 @@ class RealtimeDatabase {
   void SaveSeasonUser(const std::string& userId, const std::string& json);
   void RemoveUserData(const std::string& userId);
 
-  /// Hands the cloud copy to the data manager. A read that fails, or gives no save record (such as a copy far larger
-  /// than a save), signs the user out again and calls `on_failed_load` with what to tell the player; the cloud copy
-  /// stays as it is.
+  /// Hands the cloud copy to the data manager. A read that fails, or gives no save record, signs the user out again
+  /// and calls `on_failed_load` with what to tell the player; the cloud copy stays as it is. A copy far larger than a
+  /// save is handed over as no copy, so that this device's save replaces it, and the player is told through
+  /// `on_copy_notice`.
   void LoadServerData(const std::string& userId);
   /// Drops the answer of the read that `LoadServerData` started, whenever it comes.
   void cancel_load();
@@ -57,9 +58,10 @@ class RealtimeDatabase {
   bool loading_server_data_flag = false;
   /// Connected by `Services`.
   std::function<void(const std::string&)> on_failed_load = [](const std::string&) {};
-  /// A save point has found a cloud copy that cannot be read: it stays as it is, the account stays signed in, and
-  /// nothing more is written there until the player signs in again. With what to tell the player.
-  std::function<void(const std::string&)> on_unreadable_copy = [](const std::string&) {};
+  /// What to tell the player of the cloud copy, once, in the lobby. A save point has found a copy that cannot be read:
+  /// it stays as it is, the account stays signed in, and nothing more is written there until the player signs in
+  /// again. Or a copy far larger than any save has been found, and this device's save replaces it.
+  std::function<void(const std::string&)> on_copy_notice = [](const std::string&) {};
 
  private:
   bool is_current(const std::string& user_id) const;
@@ -70,6 +72,7 @@ class RealtimeDatabase {
   void read_into(const std::string& path, std::optional<std::string>& field, int& reads, bool users);
   void fail_load(TextId why);
   void found_unreadable();
+  void replaced_too_large();
   /// Takes a changed copy as seen, with no choice, and writes the device's record over it.
   void keep_over(const std::string& copy);
 

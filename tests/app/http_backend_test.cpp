@@ -253,26 +253,40 @@ TEST_F(HttpBackendTest, ACopyWrittenBetweenTheCheckAndTheWriteIsNotReplaced) {
   EXPECT_EQ(cloud_rubies(), 70);
 }
 
-TEST_F(HttpBackendTest, ACopyTooLargeToReadIsToldOfOnceAndNotWrittenOver) {
-  OnlinePlayer player(backend.settings(), 1);
-  player.through_browser("google_login");
-  ASSERT_TRUE(cloud_gets(player, 1));
-  backend.set_node(kCloudCopy, R"({"ruby":2,"zz":")" + std::string(5 << 20, 'x') + "\"}");
-  const std::string huge = backend.node(kCloudCopy);
-  player.save().ruby = 3;
-  player.game().lobby().save_data_server();
-  ASSERT_TRUE(player.await([&] { return player.alert().has_value(); }));
-  EXPECT_EQ(player.alert(), player.context().text(Text::cloud_save_unreadable));
-  player.tap("close");
-  ASSERT_TRUE(player.user() && player.user()->id == FakeBackend::kUserId) << "still signed in";
-  // Held: these are not sent at all.
-  for (const int rubies : {4, 5}) {
-    player.save().ruby = rubies;
+TEST_F(HttpBackendTest, ACopyTooLargeToReadIsReplacedByTheDevicesSaveAndToldOfOnce) {
+  // Larger than a save can be, and larger than the client takes in.
+  for (const int megabytes : {2, 5}) {
+    SCOPED_TRACE(megabytes);
+    const auto make_huge = [&] {
+      backend.set_node(kCloudCopy, R"({"ruby":2,"zz":")" + std::string(megabytes << 20, 'x') + "\"}");
+    };
+    backend.set_node(kCloudCopy, "null");
+    OnlinePlayer player(backend.settings(), 1);
+    const std::string replaced = player.context().text(Text::cloud_save_replaced);
+    player.through_browser("google_login");
+    ASSERT_TRUE(cloud_gets(player, 1));
+    make_huge();
+    player.save().ruby = 3;
     player.game().lobby().save_data_server();
+    ASSERT_TRUE(player.await([&] { return player.alert().has_value(); }));
+    EXPECT_EQ(player.alert(), replaced);
+    player.tap("close");
+    EXPECT_TRUE(cloud_gets(player, 3));
+    ASSERT_TRUE(player.user() && player.user()->id == FakeBackend::kUserId) << "still signed in";
+    player.save().ruby = 4;
+    player.game().lobby().save_data_server();
+    EXPECT_TRUE(cloud_gets(player, 4));
+    EXPECT_FALSE(player.alert()) << "told once";
+
+    // At sign-in the account is as one without a copy.
+    make_huge();
+    OnlinePlayer other(backend.settings(), 7);
+    other.through_browser("google_login");
+    EXPECT_EQ(other.alert(), replaced);
+    EXPECT_FALSE(other.shows("server_load_confirm_panel"));
+    EXPECT_TRUE(cloud_gets(other, 7));
+    EXPECT_NE(other.user(), nullptr);
   }
-  player.wait(0.5f);
-  EXPECT_FALSE(player.alert()) << "told once";
-  EXPECT_TRUE(backend.node(kCloudCopy) == huge);
 }
 
 TEST_F(HttpBackendTest, AWriteOfThisDeviceThatLandsLateIsNoCopyToChooseFrom) {

@@ -109,26 +109,34 @@ TEST_F(Peers, WhatANewerVersionAddedToTheCopyOutlivesThisOnesWrites) {
               testing::AllOf(testing::HasSubstr(R"("zz_box":{"b":"x"})"), testing::HasSubstr(R"("zz_later":[1,2,3])")));
 }
 
-TEST_F(Peers, ACopyFarLargerThanASaveCouldNotBeReadAndStaysAsItIs) {
+TEST_F(Peers, ACopyFarLargerThanASaveIsReplacedByTheDevicesOwn) {
   OnlinePlayer first(settings, 1), second(settings, 3);
   const std::string id = signed_in(first, "huge");
   ASSERT_TRUE(!id.empty() && cloud_gets(first, id, 1));
-  // Written in parts, since the database takes no single write of that size.
-  backend.set_node("users/" + id, R"({"ruby":2})");
-  for (int part = 0; part < 100; ++part) {
-    backend.set_node("users/" + id + "/zz" + std::to_string(part), '"' + std::string(50 << 10, 'x') + '"');
-  }
-  const std::string huge = backend.node("users/" + id);
-  ASSERT_GT(huge.size(), 4u << 20);
+  const auto make_huge = [&] {
+    // Written in parts, since the database takes no single write of that size.
+    backend.set_node("users/" + id, R"({"ruby":2})");
+    for (int part = 0; part < 100; ++part) {
+      backend.set_node("users/" + id + "/zz" + std::to_string(part), '"' + std::string(50 << 10, 'x') + '"');
+    }
+    ASSERT_GT(backend.node("users/" + id).size(), 4u << 20);
+  };
+  const std::string replaced = first.context().text(Text::cloud_save_replaced);
 
-  signed_in(second, "huge");
-  EXPECT_EQ(second.alert(), second.context().text(Text::cloud_save_unreadable)) << "rather than no answer";
-  EXPECT_EQ(second.user(), nullptr);
+  make_huge();
   first.save().ruby = 4;
   first.game().lobby().save_data_server();
   ASSERT_TRUE(first.await([&] { return first.alert().has_value(); }));
-  EXPECT_EQ(first.alert(), first.context().text(Text::cloud_save_unreadable));
-  EXPECT_TRUE(backend.node("users/" + id) == huge);
+  EXPECT_EQ(first.alert(), replaced);
+  EXPECT_TRUE(cloud_gets(first, id, 4));
+  EXPECT_NE(first.user(), nullptr);
+
+  make_huge();
+  signed_in(second, "huge");
+  EXPECT_EQ(second.alert(), replaced) << "rather than no answer";
+  EXPECT_FALSE(second.shows("server_load_confirm_panel"));
+  EXPECT_TRUE(cloud_gets(second, id, 3));
+  EXPECT_NE(second.user(), nullptr);
 }
 
 TEST_F(Peers, AFailedReadOfTheSeasonHistoryChangesNothing) {

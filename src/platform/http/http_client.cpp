@@ -125,6 +125,9 @@ void HttpClient::finish(void* handle, int code) {
     static_cast<Outcome&>(response) = Network::unreachable();
   } else if (code == CURLE_WRITE_ERROR) {
     response.error = kAnswerTooLarge;  // Nothing but the answer's length makes `collect` refuse it.
+    // Its headers came whole, and its version tag can still make a write over it conditional.
+    response.status = static_cast<int>(status);
+    response.headers = std::move(transfer->answer_headers);
   } else if (code != CURLE_OK) {
     response.error = curl_easy_strerror(static_cast<CURLcode>(code));
     response.unanswered = true;

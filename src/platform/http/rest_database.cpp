@@ -47,6 +47,7 @@ void RestDatabase::replace(const std::string& path, const std::string& json, Che
     request(
         "PUT", path, json, generation, true,
         [reply, json](const HttpResponse& written) {
+          if (written.error == kAnswerTooLarge) return reply(failure(written));
           if (written.status == kPreconditionFailed) {
             Node now = node_of(written);
             return reply(now.ok() ? Node{{Database::kChanged}, now.value} : now);
@@ -60,6 +61,8 @@ void RestDatabase::replace(const std::string& path, const std::string& json, Che
   };
   request("GET", path, {}, generation, true,
           [reply, unchanged, put](const HttpResponse& checked) {
+            // Written over only where the caller expects it, and on the version tag that came with it.
+            if (checked.error == kAnswerTooLarge && unchanged(std::string(Database::kTooLarge))) return put(checked);
             if (!checked.ok()) return reply(failure(checked));
             const Node now = node_of(checked);
             if (!now.ok()) return reply(now);
