@@ -14,14 +14,6 @@
 #include "texts/system.h"
 
 namespace dz {
-namespace {
-
-/// A save is some kilobytes, and one that has been played for decades some hundred: a cloud copy larger than this
-/// holds what no save does.
-constexpr size_t kLargestCopy = 1 << 20;
-
-}  // namespace
-
 DataManager::DataManager(KeyValueStore& store, Device& device, Random& random, std::string assets)
     : data_so(read_asset<DataSO>(assets + "/" + kDesignFile)),
       store_(store),
@@ -98,10 +90,6 @@ bool DataManager::SetServerData(const std::optional<std::string>& server_json_da
   log_info("SetServerData");
   serverPlayerData.reset();
   serverPlayerText.reset();
-  if (server_json_data && too_large(*server_json_data)) {
-    log_error("The cloud save is too large to be a save");
-    return false;
-  }
   if (server_json_data && server_json_data != "null" && server_json_data != "failed") {
     serverPlayerData = try_from_json_text<PlayerData>(*server_json_data, "the cloud save");
     if (!serverPlayerData) {
@@ -126,10 +114,7 @@ void DataManager::ChangeLocalData() {
   hooks.adopted_server_data();
 }
 
-bool DataManager::too_large(const std::string& copy) { return copy.size() > kLargestCopy; }
-
 bool DataManager::holds_nothing_new(const std::string& copy) const {
-  if (too_large(copy)) return false;
   std::optional<PlayerData> record = try_from_json_text<PlayerData>(copy, "the cloud save");
   // A newer version's copy may hold what this one cannot see.
   if (!record || is_newer_version(record->app_version, device_.app_version())) return false;

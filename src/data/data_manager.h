@@ -66,11 +66,10 @@ class DataManager {
   void playerDataWrite(const PlayerData& writePlayerData);
   std::string GetPlayerDataString() const;
   std::string GetScoreDataString() const;
-  /// Takes the result of the cloud read and calls `loaded_server_data`. A text that is not a save record, nor one of a
-  /// newer version, or is far larger than any save, is a failed read instead: it calls nothing and returns false.
+  /// Takes the result of the cloud read and calls `loaded_server_data`. The copy is read as a stored save is, so what
+  /// no save holds is cut. A text that is not a save record, nor one of a newer version, is a failed read instead: it
+  /// calls nothing and returns false.
   bool SetServerData(const std::optional<std::string>& server_json_data);
-  /// Whether a cloud copy is far larger than any save, so that no device can read it nor any version will.
-  static bool too_large(const std::string& copy);
   /// Adopts `serverPlayerData` and saves it.
   void ChangeLocalData();
   /// Whether a cloud copy holds nothing that the player would lose to this device's record: it holds what the live

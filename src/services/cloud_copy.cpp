@@ -60,14 +60,25 @@ CloudCopy::CloudCopy(Platform& platform) : platform_(platform) {
   for (const Sorted& stamp : kept.value("stamps", Sorted::array())) {
     if (stamp.is_string()) seen_.stamps.push_back(stamp);
   }
+  replacing_ = kept.value("replacing", Sorted()).is_boolean() && kept["replacing"].get<bool>();
 }
 
 void CloudCopy::seen(const std::string& user_id, const std::optional<std::string>& copy) {
   held_.reset();
   std::vector<std::string> stamps{stamp_of(copy)};
+  // Until a copy from elsewhere turns up, every earlier write of this device may still land, whatever its answer said
+  // and however often the same account has signed out and in since.
+  if (seen_.user_id == user_id && is_own(copy)) stamps.insert(stamps.end(), seen_.stamps.begin(), seen_.stamps.end());
   // Read before it landed, the device's own write would otherwise come back as another device's copy.
   if (sending_ && sending_->user_id == user_id) stamps.push_back(sending_->stamps.front());
-  settle(user_id, std::move(stamps));
+  std::vector<std::string> kept;
+  for (std::string& stamp : stamps) {
+    if (std::ranges::count(kept, stamp) == 0) kept.push_back(std::move(stamp));
+  }
+  // The oldest writes go first.
+  if (kept.size() > kMostStamps) kept.erase(kept.begin() + 1, kept.begin() + 1 + (kept.size() - kMostStamps));
+  replacing_ = copy == Database::kTooLarge;
+  settle(user_id, std::move(kept));
 }
 
 void CloudCopy::release() {
@@ -87,7 +98,10 @@ void CloudCopy::send_next(bool again) {
   // A save made under a sign-in that has ended is not made under the next one, nor before its choice.
   if (!is_current(write.user_id, write.generation)) return;
   // Of another user's copy nothing is known, so whatever is there is news.
-  if (seen_.user_id != write.user_id) settle(write.user_id, {});
+  if (seen_.user_id != write.user_id) {
+    replacing_ = false;
+    settle(write.user_id, {});
+  }
   const std::string mine = stamp_of(write.json);
   remember(mine);  // It may well land even if its answer never comes.
   const auto unchanged = [accepted = seen_.stamps](const std::optional<std::string>& now) {
@@ -103,9 +117,9 @@ void CloudCopy::send_next(bool again) {
                                 if (!is_current(user_id, write.generation)) return send_next();
                                 if (node.error == Database::kTooLarge && !again) {
                                   log_warning("The cloud copy is too large to be read; this device's save replaces it");
+                                  replacing_ = true;
                                   remember(too_large_stamp());
                                   if (!next_) next_ = write;
-                                  on_too_large();
                                   return send_next(true);
                                 }
                                 // Between the check and the write, one of this device's own writes landed late.
@@ -115,6 +129,7 @@ void CloudCopy::send_next(bool again) {
                                 }
                                 if (node.error == Database::kChanged) {
                                   log_warning("The cloud copy has changed since this device saw it");
+                                  replacing_ = false;
                                   next_.reset();
                                   held_ = Seen{user_id, {stamp_of(node.value)}};
                                   return on_changed(node.value);
@@ -125,6 +140,10 @@ void CloudCopy::send_next(bool again) {
                                   // Earlier writes whose answers did not come may still land, and are still ours.
                                   remember(mine);
                                   remember(stamp_of(node.value));
+                                  if (std::exchange(replacing_, false)) {
+                                    keep();
+                                    on_replaced();
+                                  }
                                 } else {
                                   log_warning("Cloud write failed: " + node.error);
                                 }
@@ -149,7 +168,8 @@ void CloudCopy::remember(const std::string& stamp) {
 }
 
 void CloudCopy::keep() {
-  platform_.store.save(kSeenKey, Sorted{{"user_id", seen_.user_id}, {"stamps", seen_.stamps}}.dump());
+  platform_.store.save(kSeenKey,
+                       Sorted{{"user_id", seen_.user_id}, {"stamps", seen_.stamps}, {"replacing", replacing_}}.dump());
 }
 
 }  // namespace dz

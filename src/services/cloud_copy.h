@@ -20,7 +20,8 @@ class CloudCopy {
  public:
   explicit CloudCopy(Platform& platform);
 
-  /// The copy has been read (no text: there is none), and later writes go over it.
+  /// The copy has been read (no text: there is none; `Database::kTooLarge`: one too large to be read), and later
+  /// writes go over it.
   void seen(const std::string& user_id, const std::optional<std::string>& copy);
   /// The player has chosen after `on_changed`: writes go on, over the copy that was handed over.
   void release();
@@ -31,9 +32,10 @@ class CloudCopy {
   /// Another device has written the copy (no text: removed it) since this one saw it. Nothing is written until
   /// `seen` or `release`. Not called once the user that the write was made for is no longer signed in.
   std::function<void(const std::optional<std::string>&)> on_changed = [](const std::optional<std::string>&) {};
-  /// The copy is too large for any device to read, so this device's record, the one that the player has, is written
-  /// over it. Not called again while the write that was told of it is on its way.
-  std::function<void()> on_too_large = [] {};
+  /// A copy too large for any device to read has been replaced by this device's record, the one that the player has:
+  /// the write over it has landed. A write that fails leaves it to the next one; a copy that another device has
+  /// written meanwhile goes to `on_changed` alone.
+  std::function<void()> on_replaced = [] {};
 
  private:
   struct Seen {
@@ -66,6 +68,8 @@ class CloudCopy {
   std::optional<Seen> held_;
   /// The stamp of the write on its way, which may land whatever becomes of the sign-in that it was made under.
   std::optional<Seen> sending_;
+  /// The copy there is too large to be read, and writes go over it until one lands.
+  bool replacing_ = false;
 };
 
 }  // namespace dz

@@ -34,13 +34,9 @@ RealtimeDatabase::RealtimeDatabase(Platform& platform, DataManager& data, Events
   // The copy goes to the same choice as at sign-in.
   cloud_.on_changed = [this](const std::optional<std::string>& copy) {
     if (copy && data_.holds_nothing_new(*copy)) return keep_over(*copy);
-    if (copy && DataManager::too_large(*copy)) {
-      keep_over(*copy);
-      return replaced_too_large();
-    }
     if (!data_.SetServerData(copy)) found_unreadable();
   };
-  cloud_.on_too_large = [this] { replaced_too_large(); };
+  cloud_.on_replaced = [this] { on_copy_notice(data_.text(Text::cloud_save_replaced)); };
 }
 
 bool RealtimeDatabase::is_current(const std::string& user_id) const {
@@ -100,15 +96,13 @@ void RealtimeDatabase::LoadServerData(const std::string& userId) {
     if (load != load_) return;
     const bool same_sign_in = is_current(userId) && generation == platform_.auth->generation();
     if (!same_sign_in) return fail_load(Text::cloud_save_unreachable);
-    const bool too_large = node.error == Database::kTooLarge || (node.value && DataManager::too_large(*node.value));
+    const bool too_large = node.error == Database::kTooLarge;
     if (!node.ok() && !too_large) return fail_load(Text::cloud_save_unreachable);
-    cloud_.seen(userId, node.ok() ? node.value : std::string(Database::kTooLarge));
-    // No device can read such a copy, nor will any version: the account is as one without a copy, and this device's
-    // save goes there.
-    const std::optional<std::string> copy = too_large ? std::nullopt : node.value;
-    if (!data_.SetServerData(copy)) return fail_load(Text::cloud_save_unreadable);
+    cloud_.seen(userId, too_large ? std::string(Database::kTooLarge) : node.value);
+    // No device can receive such a copy, nor will any version: the account is as one without a copy, and this
+    // device's save goes there.
+    if (!data_.SetServerData(too_large ? std::nullopt : node.value)) return fail_load(Text::cloud_save_unreadable);
     loading_server_data_flag = false;
-    if (too_large) replaced_too_large();
   });
 }
 
@@ -128,8 +122,6 @@ void RealtimeDatabase::found_unreadable() {
   log_error("The cloud copy cannot be read; saves stay on this device until the next sign-in");
   on_copy_notice(data_.text(Text::cloud_save_unreadable));
 }
-
-void RealtimeDatabase::replaced_too_large() { on_copy_notice(data_.text(Text::cloud_save_replaced)); }
 
 void RealtimeDatabase::read_into(const std::string& path, std::optional<std::string>& field, int& reads, bool users) {
   field = kWait;

@@ -40,9 +40,9 @@ class RealtimeDatabase {
   void RemoveUserData(const std::string& userId);
 
   /// Hands the cloud copy to the data manager. A read that fails, or gives no save record, signs the user out again
-  /// and calls `on_failed_load` with what to tell the player; the cloud copy stays as it is. A copy far larger than a
-  /// save is handed over as no copy, so that this device's save replaces it, and the player is told through
-  /// `on_copy_notice`.
+  /// and calls `on_failed_load` with what to tell the player; the cloud copy stays as it is. A copy too large to be
+  /// received at all is handed over as no copy, so that this device's save replaces it; the player is told through
+  /// `on_copy_notice` once it has.
   void LoadServerData(const std::string& userId);
   /// Drops the answer of the read that `LoadServerData` started, whenever it comes.
   void cancel_load();
@@ -60,7 +60,7 @@ class RealtimeDatabase {
   std::function<void(const std::string&)> on_failed_load = [](const std::string&) {};
   /// What to tell the player of the cloud copy, once, in the lobby. A save point has found a copy that cannot be read:
   /// it stays as it is, the account stays signed in, and nothing more is written there until the player signs in
-  /// again. Or a copy far larger than any save has been found, and this device's save replaces it.
+  /// again. Or a copy too large to be received has been replaced by this device's save.
   std::function<void(const std::string&)> on_copy_notice = [](const std::string&) {};
 
  private:
@@ -72,7 +72,6 @@ class RealtimeDatabase {
   void read_into(const std::string& path, std::optional<std::string>& field, int& reads, bool users);
   void fail_load(TextId why);
   void found_unreadable();
-  void replaced_too_large();
   /// Takes a changed copy as seen, with no choice, and writes the device's record over it.
   void keep_over(const std::string& copy);
 

@@ -16,7 +16,9 @@ using httplib::Request;
 using httplib::Response;
 using Json = nlohmann::json;
 
-constexpr float kTimeout = 2;
+/// Longer than any answer takes on a busy machine, and shorter than a test waits: a test whose request hangs on purpose
+/// sets a shorter one.
+constexpr float kTimeout = 20;
 
 /// As the real database does: nulls and empty lists vanish, keys are sorted, and 1.0 comes back as 1.
 Json as_stored(const Json& value) {
@@ -44,6 +46,7 @@ struct FakeBackend::State {
   httplib::Server::Handler route(Handler handler) {
     return [this, handler](const Request& request, Response& response) {
       std::unique_lock lock(mutex);
+      sent.push_back({request.method, request.path, request.get_header_value("if-match")});
       const bool faulty = faults_left != 0 && (request.path.starts_with(faulty_prefix) ||
                                                (request.method + " " + request.path).starts_with(faulty_prefix));
       if (faulty && faults_left > 0) --faults_left;
@@ -122,7 +125,7 @@ struct FakeBackend::State {
     if (request.method != "GET") node = request.body.empty() ? Json() : as_stored(Json::parse(request.body));
     if (request.get_header_value("x-firebase-etag") == "true") response.set_header("ETag", tag(node));
     answer(response, node);
-    if (request.method == "GET" && meanwhile && meanwhile->first == path) {
+    if (request.get_header_value("x-firebase-etag") == "true" && meanwhile && meanwhile->first == path) {
       node = as_stored(Json::parse(std::exchange(meanwhile, {})->second));
     }
   }
@@ -198,6 +201,7 @@ struct FakeBackend::State {
   std::set<std::string> challenges;
   std::map<std::string, Json> nodes;
   std::optional<std::pair<std::string, std::string>> meanwhile;
+  std::vector<Sent> sent;
   int token_age = 0;
   bool trusting = false;
   std::string upstream;
@@ -272,7 +276,25 @@ void FakeBackend::forward_database(const std::string& url) {
 
 std::string FakeBackend::node(const std::string& path) const {
   const std::scoped_lock lock(state_->mutex);
-  return state_->upstream.empty() ? state_->nodes[path].dump() : state_->upstream_node(path);
+  if (!state_->upstream.empty()) return state_->upstream_node(path);
+  // A path below a node is a place inside its JSON.
+  for (size_t end = path.size();; end = path.rfind('/', end - 1)) {
+    if (const auto found = state_->nodes.find(path.substr(0, end)); found != state_->nodes.end()) {
+      const Json::json_pointer inside(path.substr(end));
+      return found->second.contains(inside) ? found->second[inside].dump() : "null";
+    }
+    if (end == 0 || end == path.npos) return "null";
+  }
+}
+
+std::string FakeBackend::tag(const std::string& path) const {
+  const std::scoped_lock lock(state_->mutex);
+  return State::tag(state_->nodes[path]);
+}
+
+std::vector<FakeBackend::Sent> FakeBackend::sent() const {
+  const std::scoped_lock lock(state_->mutex);
+  return state_->sent;
 }
 
 void FakeBackend::change_after_next_read(const std::string& path, const std::string& json) {

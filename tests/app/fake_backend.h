@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/settings.h"
 
@@ -21,6 +22,11 @@ class FakeBackend {
   /// Every token that it hands out contains this.
   static constexpr char kTokenMark[] = "SECRET";
 
+  /// A request that reached it, with the version tag that a conditional write was made on, if any.
+  struct Sent {
+    std::string method, path, if_match;
+  };
+
   FakeBackend();
   ~FakeBackend();
 
@@ -38,10 +44,15 @@ class FakeBackend {
   /// own rules. `node` and `set_node` go there too.
   void forward_database(const std::string& url);
 
-  /// The JSON text of a node; "null" when there is none.
+  /// The JSON text of a node, or of a place inside one, such as "users/alice/ruby"; "null" when there is none.
   std::string node(const std::string& path) const;
+  /// The version tag that it gives for a node now.
+  std::string tag(const std::string& path) const;
+  /// Every request so far, in the order they came.
+  std::vector<Sent> sent() const;
   void set_node(const std::string& path, const std::string& json);
-  /// The next read of `path` is answered, and then another device writes `json` there.
+  /// The next read of `path` that asks for its version tag, as the check before a write does, is answered, and then
+  /// another device writes `json` there.
   void change_after_next_read(const std::string& path, const std::string& json);
 
  private:

@@ -27,9 +27,21 @@ constexpr const char* kSignInSteps[] = {"/token", "/v1/accounts:signInWithIdp", 
 
 class HttpBackendTest : public testing::Test {
  protected:
-  int cloud_rubies() const { return from_json_text<PlayerData>(backend.node(kCloudCopy), "cloud").ruby; }
+  /// Read alone, so that polling stays cheap however large the copy is.
+  int cloud_rubies() const {
+    const std::string rubies = backend.node(std::string(kCloudCopy) + "/ruby");
+    return rubies == "null" ? -1 : std::stoi(rubies);
+  }
   bool cloud_gets(OnlinePlayer& player, int rubies) const {
-    return player.await([&] { return backend.node(kCloudCopy) != "null" && cloud_rubies() == rubies; });
+    return player.await([&] { return cloud_rubies() == rubies; });
+  }
+  /// The version tag that the latest write of the cloud copy was made on; empty for none.
+  std::string tag_of_last_write() const {
+    std::string tag;
+    for (const FakeBackend::Sent& sent : backend.sent()) {
+      if (sent.method == "PUT" && sent.path == "/db/" + std::string(kCloudCopy) + ".json") tag = sent.if_match;
+    }
+    return tag;
   }
 
   FakeBackend backend;
@@ -97,11 +109,14 @@ TEST_F(HttpBackendTest, ASignInLastsAcrossLaunchesAndTokensStayPrivate) {
 
 TEST_F(HttpBackendTest, NoFaultLosesACopyOrLeavesTheCoverUp) {
   backend.set_node(kCloudCopy, R"({"ruby":999})");
+  Settings impatient = backend.settings();
+  impatient.http.timeout_seconds = 2;  // A request that hangs is given up on, which is what is tested.
   for (const char* place : kSignInSteps) {
-    OnlinePlayer player(backend.settings(), 5);
+    OnlinePlayer patient_player(backend.settings(), 5), impatient_player(impatient, 5);
     for (const Fault fault :
          {Fault::unauthorized, Fault::server_error, Fault::hanging, Fault::truncated, Fault::garbage, Fault::refused}) {
       SCOPED_TRACE(std::string(place) + " " + std::to_string(static_cast<int>(fault)));
+      OnlinePlayer& player = fault == Fault::hanging ? impatient_player : patient_player;
       backend.inject(fault, place);
       player.through_browser("google_login");
       backend.inject(Fault::none);
@@ -133,7 +148,7 @@ TEST_F(HttpBackendTest, APhoneFinishesASignInAfterARelaunchButNotFromAForgedLink
   start_browser();
   player.browse();
   player.device().receive_link("com.example.game:/oauth2/google?code=SECRET+code&state=guess");
-  player.wait(1);
+  ASSERT_TRUE(player.settle());
   EXPECT_TRUE(player.shows("loading_cloud_panel"));
   player.tap("cancel_sign_in");
   player.wait(0.1f);
@@ -253,51 +268,91 @@ TEST_F(HttpBackendTest, ACopyWrittenBetweenTheCheckAndTheWriteIsNotReplaced) {
   EXPECT_EQ(cloud_rubies(), 70);
 }
 
-TEST_F(HttpBackendTest, ACopyTooLargeToReadIsReplacedByTheDevicesSaveAndToldOfOnce) {
-  // Larger than a save can be, and larger than the client takes in.
-  for (const int megabytes : {2, 5}) {
-    SCOPED_TRACE(megabytes);
-    const auto make_huge = [&] {
-      backend.set_node(kCloudCopy, R"({"ruby":2,"zz":")" + std::string(megabytes << 20, 'x') + "\"}");
-    };
-    backend.set_node(kCloudCopy, "null");
-    OnlinePlayer player(backend.settings(), 1);
-    const std::string replaced = player.context().text(Text::cloud_save_replaced);
-    player.through_browser("google_login");
-    ASSERT_TRUE(cloud_gets(player, 1));
-    make_huge();
-    player.save().ruby = 3;
-    player.game().lobby().save_data_server();
-    ASSERT_TRUE(player.await([&] { return player.alert().has_value(); }));
-    EXPECT_EQ(player.alert(), replaced);
-    player.tap("close");
-    EXPECT_TRUE(cloud_gets(player, 3));
-    ASSERT_TRUE(player.user() && player.user()->id == FakeBackend::kUserId) << "still signed in";
-    player.save().ruby = 4;
-    player.game().lobby().save_data_server();
-    EXPECT_TRUE(cloud_gets(player, 4));
-    EXPECT_FALSE(player.alert()) << "told once";
+TEST_F(HttpBackendTest, ACopyTooLargeToReadIsReplacedByTheDevicesSaveAndToldOfOnceItHasBeen) {
+  // Larger than the client takes in.
+  const auto make_huge = [&] {
+    backend.set_node(kCloudCopy, R"({"ruby":2,"zz":")" + std::string(5 << 20, 'x') + "\"}");
+    return backend.tag(kCloudCopy);
+  };
+  OnlinePlayer player(backend.settings(), 1);
+  const std::string replaced = player.context().text(Text::cloud_save_replaced);
+  player.through_browser("google_login");
+  ASSERT_TRUE(cloud_gets(player, 1));
 
-    // At sign-in the account is as one without a copy.
-    make_huge();
-    OnlinePlayer other(backend.settings(), 7);
-    other.through_browser("google_login");
-    EXPECT_EQ(other.alert(), replaced);
-    EXPECT_FALSE(other.shows("server_load_confirm_panel"));
-    EXPECT_TRUE(cloud_gets(other, 7));
-    EXPECT_NE(other.user(), nullptr);
-  }
+  // At a save point. A replacing write that fails says nothing, and the next save point tries again.
+  std::string huge = make_huge();
+  backend.inject(Fault::server_error, "PUT /db/users", 1);
+  player.save().ruby = 3;
+  player.game().lobby().save_data_server();
+  ASSERT_TRUE(player.settle());
+  EXPECT_FALSE(player.alert()) << "nothing has been replaced";
+  EXPECT_EQ(backend.tag(kCloudCopy), huge);
+  player.game().lobby().save_data_server();
+  ASSERT_TRUE(player.await([&] { return player.alert().has_value(); }));
+  EXPECT_EQ(player.alert(), replaced);
+  EXPECT_EQ(cloud_rubies(), 3) << "told only once it is true";
+  EXPECT_EQ(tag_of_last_write(), huge) << "written only over the copy that was too large";
+  player.tap("close");
+  ASSERT_TRUE(player.user() && player.user()->id == FakeBackend::kUserId) << "still signed in";
+  player.save().ruby = 4;
+  player.game().lobby().save_data_server();
+  EXPECT_TRUE(cloud_gets(player, 4));
+  EXPECT_FALSE(player.alert()) << "told once";
+
+  // At sign-in the account is as one without a copy.
+  huge = make_huge();
+  OnlinePlayer other(backend.settings(), 7);
+  other.through_browser("google_login");
+  ASSERT_TRUE(other.await([&] { return other.alert().has_value(); }));
+  EXPECT_EQ(other.alert(), replaced);
+  EXPECT_EQ(cloud_rubies(), 7);
+  EXPECT_EQ(tag_of_last_write(), huge);
+  EXPECT_FALSE(other.shows("server_load_confirm_panel"));
+  EXPECT_NE(other.user(), nullptr);
+
+  // Another device writes a copy of its own between the check and the replacing write: there is only that to choose.
+  make_huge();
+  backend.change_after_next_read(kCloudCopy, R"({"ruby":70})");
+  OnlinePlayer third(backend.settings(), 8);
+  third.through_browser("google_login");
+  ASSERT_TRUE(third.await([&] { return third.shows("server_load_confirm_panel"); }));
+  ASSERT_TRUE(third.settle());
+  EXPECT_FALSE(third.alert());
+  EXPECT_EQ(cloud_rubies(), 70);
+  third.tap("device_data_active");
+  EXPECT_TRUE(cloud_gets(third, 8));
+  ASSERT_TRUE(third.settle());
+  EXPECT_FALSE(third.alert());
+}
+
+TEST_F(HttpBackendTest, ACopyLargerThanAnySaveIsReadAndOfferedAsAnyOther) {
+  // Of draws rolled ahead, and a date far longer than any.
+  std::string draws;
+  for (int draw = 0; draw < 5000; ++draw) draws += (draw ? "," : "") + std::to_string(draw % 100);
+  backend.set_node(kCloudCopy, R"({"ruby":900,"chipset_plus":[0,0,0,6],"gacha_numbers":[)" + draws +
+                                   R"(],"saved_date":")" + std::string(1 << 20, '2') + R"("})");
+  OnlinePlayer player(backend.settings(), 1);
+  player.through_browser("google_login");
+  ASSERT_TRUE(player.shows("server_load_confirm_panel")) << "it holds what the player earned elsewhere";
+  EXPECT_EQ(cloud_rubies(), 900);
+  player.tap("server_data_active");
+  EXPECT_EQ(player.save().ruby, 900);
+  EXPECT_EQ(player.save().chipset_plus[3], 6);
+  player.game().lobby().save_data_server();
+  ASSERT_TRUE(player.await([&] { return backend.node(std::string(kCloudCopy) + "/gacha_numbers/2000") == "null"; }));
+  EXPECT_LT(backend.node(kCloudCopy).size(), 16u << 10) << "it is cut as it is read";
+  EXPECT_EQ(cloud_rubies(), 900);
 }
 
 TEST_F(HttpBackendTest, AWriteOfThisDeviceThatLandsLateIsNoCopyToChooseFrom) {
   OnlinePlayer player(backend.settings(), 1);
   player.through_browser("google_login");
   ASSERT_TRUE(cloud_gets(player, 1));
-  backend.inject(Fault::hanging, "PUT /db/users");
+  backend.inject(Fault::hanging, "PUT /db/users", 1);
   player.save().ruby = 2;
   player.game().lobby().save_data_server();
   const std::string late = player.context().data.GetPlayerDataString();
-  player.wait(3);
+  ASSERT_TRUE(player.await([&] { return backend.holding() == 1; }));
   backend.inject(Fault::none);
 
   // The write whose answer never came lands between the next one's check and its write, or after it.

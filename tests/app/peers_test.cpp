@@ -47,11 +47,13 @@ class Peers : public testing::Test {
     return player.user() ? player.user()->id : "";
   }
 
+  /// Read alone, so that polling stays cheap however large the copy is.
   int cloud_rubies(const std::string& id) const {
-    return from_json_text<PlayerData>(backend.node("users/" + id), "cloud").ruby;
+    const std::string rubies = backend.node("users/" + id + "/ruby");
+    return rubies == "null" ? -1 : std::stoi(rubies);
   }
   bool cloud_gets(OnlinePlayer& player, const std::string& id, int rubies) const {
-    return player.await([&] { return backend.node("users/" + id) != "null" && cloud_rubies(id) == rubies; });
+    return player.await([&] { return cloud_rubies(id) == rubies; });
   }
 
   /// Signs in with a new account, whose history of this week's season 77 has these reward flags and what follows them.
@@ -128,14 +130,15 @@ TEST_F(Peers, ACopyFarLargerThanASaveIsReplacedByTheDevicesOwn) {
   first.game().lobby().save_data_server();
   ASSERT_TRUE(first.await([&] { return first.alert().has_value(); }));
   EXPECT_EQ(first.alert(), replaced);
-  EXPECT_TRUE(cloud_gets(first, id, 4));
+  EXPECT_EQ(cloud_rubies(id), 4) << "told once it is true";
   EXPECT_NE(first.user(), nullptr);
 
   make_huge();
   signed_in(second, "huge");
+  ASSERT_TRUE(second.await([&] { return second.alert().has_value(); }));
   EXPECT_EQ(second.alert(), replaced) << "rather than no answer";
+  EXPECT_EQ(cloud_rubies(id), 3);
   EXPECT_FALSE(second.shows("server_load_confirm_panel"));
-  EXPECT_TRUE(cloud_gets(second, id, 3));
   EXPECT_NE(second.user(), nullptr);
 }
 

@@ -75,7 +75,7 @@ TEST_F(DataManagerTest, KeysThatALaterVersionAddedSurviveASavePoint) {
       << "from the cloud";
 }
 
-TEST_F(DataManagerTest, WhatNoSaveHoldsIsCutWhenReadAndACopyFarLargerIsUnreadable) {
+TEST_F(DataManagerTest, WhatNoSaveHoldsIsCutWhenReadFromTheDeviceOrTheCloud) {
   const std::string huge(1 << 20, 'x');
   std::string draws((1 << 20) + 1, '5');
   for (size_t at = 1; at < draws.size(); at += 2) draws[at] = ',';
@@ -88,9 +88,11 @@ TEST_F(DataManagerTest, WhatNoSaveHoldsIsCutWhenReadAndACopyFarLargerIsUnreadabl
 
   int told = 0;
   data.hooks.loaded_server_data = [&](bool) { ++told; };
-  EXPECT_FALSE(data.SetServerData(R"({"ruby":1,"user_id":")" + huge + huge + R"("})"));
-  EXPECT_EQ(told, 0);
-  EXPECT_FALSE(data.serverPlayerData);
+  EXPECT_TRUE(data.SetServerData(R"({"ruby":1,"user_id":")" + huge + huge + R"("})"));
+  EXPECT_EQ(told, 1);
+  data.ChangeLocalData();
+  EXPECT_EQ(record.ruby, 1);
+  EXPECT_EQ(record.user_id, "");
 }
 
 TEST_F(DataManagerTest, AFirstStartTakesTheSystemLanguageAndLabelsFollowEveryChange) {

@@ -44,15 +44,45 @@ class LateAnswers : public Database {
   std::vector<std::function<void()>> held_;
 };
 
+/// Stands between the game and its database. Once `armed`, the next write of a save is answered as failed at once,
+/// as when the network drops it, but lands only at `land`, as a write delivered late does.
+class FailsThenLands : public Database {
+ public:
+  explicit FailsThenLands(std::unique_ptr<Database> real) : real_(std::move(real)) {}
+
+  void get(const std::string& path, Reply<std::optional<std::string>> reply) override { real_->get(path, reply); }
+  void set(const std::string& path, const std::string& json, Done done) override { real_->set(path, json, done); }
+  void remove(const std::string& path, Done done) override { real_->remove(path, done); }
+  void replace(const std::string& path, const std::string& json, Check unchanged,
+               Reply<std::optional<std::string>> reply) override {
+    if (!std::exchange(armed, false)) return real_->replace(path, json, std::move(unchanged), std::move(reply));
+    late_ = {path, json};
+    reply({{"the network is unreachable"}});
+  }
+
+  void land() {
+    real_->set(late_.first, late_.second, [](const Outcome&) {});
+  }
+
+  bool armed = false;
+
+ private:
+  std::unique_ptr<Database> real_;
+  std::pair<std::string, std::string> late_;
+};
+
 struct Accounts : ServicesTest {
   void SetUp() override { launch(); }
 
-  LateAnswers& hold_answers(const std::string& path) {
-    auto late = std::make_unique<LateAnswers>(std::move(game->platform.database), path);
-    LateAnswers& held = *late;
-    game->platform.database = std::move(late);
-    return held;
+  /// Puts `Between` between the game and its database.
+  template <class Between, class... Args>
+  Between& put_between(Args&&... args) {
+    auto between = std::make_unique<Between>(std::move(game->platform.database), std::forward<Args>(args)...);
+    Between& made = *between;
+    game->platform.database = std::move(between);
+    return made;
   }
+  LateAnswers& hold_answers(const std::string& path) { return put_between<LateAnswers>(path); }
 
   void sign_in(void (FirebaseZorvelManager::*road)() = &FirebaseZorvelManager::googleLogin) {
     game->overlay = true;
@@ -228,10 +258,58 @@ TEST_F(Accounts, AWriteAnsweredOnlyOnceTheAccountIsBackIsNotTaken) {
     ASSERT_EQ(late.release(), 1u);
     game->run();
     EXPECT_EQ(game->choices, 1) << "the answer belongs to a sign-in that is over";
+    EXPECT_EQ(from_json_text<PlayerData>(in_cloud(), "the cloud copy").ruby, 900)
+        << "nor is the write sent again under this one";
     save_with_rubies(901);
     game->run();
     EXPECT_THAT(in_cloud(), testing::HasSubstr(R"("ruby":901,)"));
     EXPECT_EQ(game->choices, 1);
+  }
+}
+
+TEST_F(Accounts, AWriteWhoseAnswerFailedIsStillTheDevicesOwnAfterASignInToTheSameAccount) {
+  sign_in();
+  FailsThenLands& network = put_between<FailsThenLands>();
+  network.armed = true;
+  save_with_rubies(2);
+  game->run();
+  game->services.firebase.sign_out();
+  sign_in();
+  ASSERT_EQ(game->choices, 1) << "the sign-in offers the copy that it found";
+  game->data.myPlayerData.ruby = 4;
+  game->services.database.SaveServer("local-google", game->data.GetPlayerDataString());
+  game->run();
+
+  network.land();
+  save_with_rubies(5);
+  game->run();
+  EXPECT_EQ(game->choices, 1) << "the copy that landed late is this device's own";
+  EXPECT_THAT(in_cloud(), testing::HasSubstr(R"("ruby":5,)"));
+}
+
+TEST_F(Accounts, ACopyFarLargerThanASaveIsComparedAndOfferedAsAnyOther) {
+  const std::string huge(1 << 20, 'x');
+  for (const char* version : {"", "99.0"}) {
+    SCOPED_TRACE(version);
+    const auto copy = [&](int rubies) {
+      return R"({"ruby":)" + std::to_string(rubies) + R"(,"app_version":")" + version + R"(","saved_date":")" + huge +
+             R"("})";
+    };
+    game->platform.database->remove("users/local-google", [](const Outcome&) {});
+    game->services.firebase.sign_out();
+    game->choices = 0;
+    put_in_cloud(copy(900));
+    sign_in();
+    ASSERT_EQ(game->choices, 1) << "at sign-in";
+    EXPECT_EQ(game->data.serverPlayerData.value().ruby, 900);
+    game->services.database.SaveServer("local-google", game->data.GetPlayerDataString());
+    game->run();
+
+    put_in_cloud(copy(901));
+    save_with_rubies(5);
+    game->run();
+    EXPECT_EQ(game->choices, 2) << "at a save point";
+    EXPECT_TRUE(in_cloud() == copy(901)) << "never replaced unasked";
   }
 }
 
@@ -245,9 +323,11 @@ TEST_F(Accounts, ASeasonHistoryReadForOneAccountNeverFillsAnothers) {
   game->run();
   game->services.firebase.sign_out();
   sign_in(&FirebaseZorvelManager::appleLogin);
-  database.LoadSeasonUserData("local-apple");
   ASSERT_EQ(late.release(), 1u);
-  EXPECT_EQ(database.load_season_user_data, "wait");
+  game->run();
+  EXPECT_EQ(database.load_season_user_data, "wait") << "the answer came for an account that has gone";
+
+  database.LoadSeasonUserData("local-apple");
   game->run();
   EXPECT_EQ(database.load_season_user_data, std::nullopt) << "the apple account has no history";
 }
