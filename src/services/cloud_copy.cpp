@@ -119,6 +119,7 @@ void CloudCopy::send_next(bool again) {
                                   log_warning("The cloud copy is too large to be read; this device's save replaces it");
                                   replacing_ = true;
                                   remember(too_large_stamp());
+                                  keep();
                                   if (!next_) next_ = write;
                                   return send_next(true);
                                 }
