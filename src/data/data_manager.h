@@ -66,11 +66,11 @@ class DataManager {
   void playerDataWrite(const PlayerData& writePlayerData);
   std::string GetPlayerDataString() const;
   std::string GetScoreDataString() const;
-  /// Takes the result of the cloud read and calls `loaded_server_data`. The copy is read as a stored save is, so what
-  /// no save holds is cut. A text that is not a save record, nor one of a newer version, is a failed read instead: it
-  /// calls nothing and returns false.
+  /// Takes the result of the cloud read, whatever its size, and calls `loaded_server_data`. A text that is not a save
+  /// record, nor one of a newer version, is a failed read instead: it calls nothing and returns false.
   bool SetServerData(const std::optional<std::string>& server_json_data);
-  /// Adopts `serverPlayerData` and saves it.
+  /// Adopts `serverPlayerData` and saves it as it came; the record in play is then cut of what no save holds, as a
+  /// stored save is when it is loaded.
   void ChangeLocalData();
   /// Whether a cloud copy holds nothing that the player would lose to this device's record: it holds what the live
   /// record holds, or what the record held when this launch loaded it (`hold_the_same`). Such a copy is this device's

@@ -1,6 +1,7 @@
 #include "services/cloud_copy.h"
 
 #include <algorithm>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/files.h"
@@ -66,19 +67,10 @@ CloudCopy::CloudCopy(Platform& platform) : platform_(platform) {
 void CloudCopy::seen(const std::string& user_id, const std::optional<std::string>& copy) {
   held_.reset();
   std::vector<std::string> stamps{stamp_of(copy)};
-  // Until a copy from elsewhere turns up, every earlier write of this device may still land, whatever its answer said
-  // and however often the same account has signed out and in since.
-  if (seen_.user_id == user_id && is_own(copy)) stamps.insert(stamps.end(), seen_.stamps.begin(), seen_.stamps.end());
   // Read before it landed, the device's own write would otherwise come back as another device's copy.
   if (sending_ && sending_->user_id == user_id) stamps.push_back(sending_->stamps.front());
-  std::vector<std::string> kept;
-  for (std::string& stamp : stamps) {
-    if (std::ranges::count(kept, stamp) == 0) kept.push_back(std::move(stamp));
-  }
-  // The oldest writes go first.
-  if (kept.size() > kMostStamps) kept.erase(kept.begin() + 1, kept.begin() + 1 + (kept.size() - kMostStamps));
   replacing_ = copy == Database::kTooLarge;
-  settle(user_id, std::move(kept));
+  settle(user_id, std::move(stamps));
 }
 
 void CloudCopy::release() {
@@ -157,7 +149,21 @@ bool CloudCopy::is_own(const std::optional<std::string>& copy) const {
 }
 
 void CloudCopy::settle(const std::string& user_id, std::vector<std::string> stamps) {
-  seen_ = {user_id, std::move(stamps)};
+  // Every earlier write of this device may still land, whatever its answer said and however often the same account
+  // has signed out and in since, and what it holds is older than what the device holds now. The copy seen before them
+  // may be another device's, and one too large to be read is news unless it has just been seen.
+  if (seen_.user_id == user_id && !seen_.stamps.empty()) {
+    const std::string too_large = too_large_stamp();
+    std::copy_if(seen_.stamps.begin() + 1, seen_.stamps.end(), std::back_inserter(stamps),
+                 [&](const std::string& own) { return own != too_large; });
+  }
+  std::vector<std::string> kept;
+  for (std::string& stamp : stamps) {
+    if (std::ranges::count(kept, stamp) == 0) kept.push_back(std::move(stamp));
+  }
+  // The oldest writes go first.
+  if (kept.size() > kMostStamps) kept.erase(kept.begin() + 1, kept.begin() + 1 + (kept.size() - kMostStamps));
+  seen_ = {user_id, std::move(kept)};
   keep();
 }
 

@@ -21,9 +21,9 @@ class CloudCopy {
   explicit CloudCopy(Platform& platform);
 
   /// The copy has been read (no text: there is none; `Database::kTooLarge`: one too large to be read), and later
-  /// writes go over it.
+  /// writes go over it, as over any copy that this device wrote for the same user.
   void seen(const std::string& user_id, const std::optional<std::string>& copy);
-  /// The player has chosen after `on_changed`: writes go on, over the copy that was handed over.
+  /// The player has chosen after `on_changed`: writes go on, over the copy that was handed over and this device's own.
   void release();
   /// Writes over the copy seen last. While a write is on its way, only the latest of those made meanwhile follows it,
   /// and only while the same sign-in lasts. Dropped while a changed copy waits for the player.
@@ -40,8 +40,8 @@ class CloudCopy {
  private:
   struct Seen {
     std::string user_id;
-    /// Of every copy that may be there without anyone else's doing: the last one seen, and writes whose answer did
-    /// not come.
+    /// Of every copy that may be there without anyone else's doing: the last one seen, and then the device's own
+    /// writes, whatever their answers said.
     std::vector<std::string> stamps;
   };
   struct Write {
@@ -57,6 +57,7 @@ class CloudCopy {
   void send_next(bool again = false);
   /// Whether the copy is one that this device has seen or written.
   bool is_own(const std::optional<std::string>& copy) const;
+  /// Writes go over the copies of `stamps`, the last one seen first, and, for the same user, over the device's own.
   void settle(const std::string& user_id, std::vector<std::string> stamps);
   void remember(const std::string& stamp);
   void keep();

@@ -287,6 +287,8 @@ TEST_F(HttpBackendTest, ACopyTooLargeToReadIsReplacedByTheDevicesSaveAndToldOfOn
   ASSERT_TRUE(player.settle());
   EXPECT_FALSE(player.alert()) << "nothing has been replaced";
   EXPECT_EQ(backend.tag(kCloudCopy), huge);
+  player.restart();
+  player.open_settings();
   player.game().lobby().save_data_server();
   ASSERT_TRUE(player.await([&] { return player.alert().has_value(); }));
   EXPECT_EQ(player.alert(), replaced);
@@ -297,6 +299,7 @@ TEST_F(HttpBackendTest, ACopyTooLargeToReadIsReplacedByTheDevicesSaveAndToldOfOn
   player.save().ruby = 4;
   player.game().lobby().save_data_server();
   EXPECT_TRUE(cloud_gets(player, 4));
+  ASSERT_TRUE(player.settle());
   EXPECT_FALSE(player.alert()) << "told once";
 
   // At sign-in the account is as one without a copy.

@@ -270,21 +270,27 @@ TEST_F(Accounts, AWriteAnsweredOnlyOnceTheAccountIsBackIsNotTaken) {
 TEST_F(Accounts, AWriteWhoseAnswerFailedIsStillTheDevicesOwnAfterASignInToTheSameAccount) {
   sign_in();
   FailsThenLands& network = put_between<FailsThenLands>();
-  network.armed = true;
-  save_with_rubies(2);
-  game->run();
-  game->services.firebase.sign_out();
-  sign_in();
-  ASSERT_EQ(game->choices, 1) << "the sign-in offers the copy that it found";
-  game->data.myPlayerData.ruby = 4;
-  game->services.database.SaveServer("local-google", game->data.GetPlayerDataString());
-  game->run();
+  // The sign-in finds what this device wrote before, or what another device wrote since.
+  for (const bool elsewhere : {false, true}) {
+    SCOPED_TRACE(elsewhere ? "another device's copy" : "this device's copy");
+    game->choices = 0;
+    network.armed = true;
+    save_with_rubies(2);
+    game->run();
+    if (elsewhere) put_in_cloud(R"({"ruby":900})");
+    game->services.firebase.sign_out();
+    sign_in();
+    ASSERT_EQ(game->choices, 1) << "the sign-in offers the copy that it found";
+    game->data.myPlayerData.ruby = 4;
+    game->services.database.SaveServer("local-google", game->data.GetPlayerDataString());
+    game->run();
 
-  network.land();
-  save_with_rubies(5);
-  game->run();
-  EXPECT_EQ(game->choices, 1) << "the copy that landed late is this device's own";
-  EXPECT_THAT(in_cloud(), testing::HasSubstr(R"("ruby":5,)"));
+    network.land();
+    save_with_rubies(5);
+    game->run();
+    EXPECT_EQ(game->choices, 1) << "the copy that landed late is this device's own";
+    EXPECT_THAT(in_cloud(), testing::HasSubstr(R"("ruby":5,)"));
+  }
 }
 
 TEST_F(Accounts, ACopyFarLargerThanASaveIsComparedAndOfferedAsAnyOther) {
