@@ -30,6 +30,8 @@ std::string_view language_of_locale(std::string_view locale) {
   std::string tag;
   for (const unsigned char letter : locale) tag += std::isalpha(letter) ? static_cast<char>(std::tolower(letter)) : '-';
   const std::string language = tag.substr(0, tag.find('-'));
+  // Android still names Indonesian by the code it had before "id".
+  if (language == "in") return "id";
   if (language != "zh") return known_language(language);
 
   // A script, where one is named, comes before the region and decides.

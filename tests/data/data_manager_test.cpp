@@ -124,8 +124,10 @@ TEST_F(DataManagerTest, EachLanguageWritesNumbersAsItsReadersDo) {
 }
 
 TEST(Language, FollowsTheLocale) {
-  const std::pair<const char*, const char*> cases[] = {{"id_ID", "id"},          {"pt-BR", "pt"}, {"zh_TW", "zh-cht"},
-                                                       {"zh-Hans-HK", "zh-chs"}, {"zh", "en"},    {"nl", "en"}};
+  // Android still reports Indonesian by its old code, "in".
+  const std::pair<const char*, const char*> cases[] = {
+      {"id", "id"},    {"id-ID", "id"},     {"id_ID", "id"},          {"in", "id"}, {"in-ID", "id"}, {"in_ID", "id"},
+      {"pt-BR", "pt"}, {"zh_TW", "zh-cht"}, {"zh-Hans-HK", "zh-chs"}, {"zh", "en"}, {"nl", "en"},    {"", "en"}};
   for (const auto& [locale, code] : cases) EXPECT_EQ(language_of_locale(locale), code) << locale;
 }
 
