@@ -39,6 +39,9 @@ class LobbyLink {
   /// Saves on the device and, when signed in, in the cloud.
   virtual void save_data_server() = 0;
 
+  /// Starts a new day's counts when the network's clock is trusted and says that one has begun.
+  virtual void check_reward_getable_alert() = 0;
+
   virtual void show_main_panel(LobbyReturn m_in_state) = 0;
   virtual void show_boss_chalenge() = 0;
   virtual void refreshNoviceQeust() = 0;

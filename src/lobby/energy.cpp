@@ -2,6 +2,7 @@
 
 #include "lobby/energy_rules.h"
 #include "lobby/main_panel.h"
+#include "lobby/rewards.h"
 #include "platform/platform.h"
 #include "services/rewarded_buttons.h"
 #include "services/services.h"
@@ -84,14 +85,26 @@ void Energy::setPushNotification() {
 }
 
 void Energy::show_charge_battery_panel() {
-  const PlayerData& save = game_.save();
   game_.play(Clip::ui_click);
-  stock_->set_text(battery_text(save.battery));
-  free_refill_->label->set_text(game_.text(Text::free_refills_used, save.daily_recharge_cnt));
-  free_refill_->dull = save.daily_recharge_cnt >= kFreeRefillsADay;
-  ruby_refill_.set(format("X{0}", ruby_price()), save.ruby >= ruby_price());
+  refresh_charge_battery_panel();
   charge_battery_panel_.root->bring_to_front();
   charge_battery_panel_.show();
+}
+
+void Energy::refresh_charge_battery_panel() {
+  lobby_.rewards().check_reward_getable_alert();
+  const PlayerData& save = game_.save();
+  const bool today = !game_.services.server_time.offlineFlag;
+  stock_->set_text(battery_text(save.battery));
+  free_refill_->label->set_text(today ? game_.text(Text::free_refills_used, save.daily_recharge_cnt)
+                                      : game_.text(Text::free_refills_used, "??"));
+  free_refill_->dull = !today || save.daily_recharge_cnt >= kFreeRefillsADay;
+  ruby_refill_.set(today ? format("X{0}", ruby_price()) : "X??", !today || save.ruby >= ruby_price());
+  ruby_refill_.button->dull = !today;
+}
+
+void Energy::tick() {
+  if (charge_battery_panel_.active()) refresh_charge_battery_panel();
 }
 
 bool Energy::hide_charge_battery_panel() {
@@ -102,6 +115,7 @@ bool Energy::hide_charge_battery_panel() {
 }
 
 bool Energy::free_refill_left() {
+  if (!lobby_.rewards().check_today()) return false;
   if (game_.save().daily_recharge_cnt < kFreeRefillsADay) return true;
   lobby_.show_alert(game_.text(Text::no_free_refill));
   return false;
@@ -126,6 +140,7 @@ int Energy::ruby_price() const {
 }
 
 void Energy::charge_ruby() {
+  if (!lobby_.rewards().check_today()) return;
   const int price = ruby_price();
   if (game_.save().ruby < price) return lobby_.show_alert(game_.text(Text::not_enough_rubies));
 

@@ -170,6 +170,15 @@ void Rewards::check_reward_getable_alert() {
   if (reward_btn_alert_obj) reward_btn_alert_obj->set_active(daily || achieved);
 }
 
+bool Rewards::check_today() {
+  if (game_.services.server_time.offlineFlag) {
+    lobby_.show_alert(game_.text(Text::need_network));
+    return false;
+  }
+  check_reward_getable_alert();
+  return true;
+}
+
 void Rewards::refresh_days() {
   PlayerData& save = game_.save();
   const bool claimed_today = is_today(save.saved_date, game_.services.server_time.Now);

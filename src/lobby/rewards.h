@@ -17,6 +17,10 @@ class Rewards : public Component {
   void select_reward_tab(int m_target);
   /// Starts a new day when one is due, and refreshes the dots that mark what can be claimed.
   void check_reward_getable_alert();
+  /// Brings the day's counts to the network clock's today, for an action that reads or counts one of them, and tells
+  /// whether it could. While that clock is untrusted there is no today to count against: it asks for the network
+  /// instead and returns false.
+  bool check_today();
   /// The dot of the rewards button, which this keeps up to date.
   void bind_reward_dot(Node& dot) { reward_btn_alert_obj = dot; }
 

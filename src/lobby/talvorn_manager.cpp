@@ -110,6 +110,7 @@ Routine TalvornManager::UpdateCo() {
     rewards().tick();
     shop().tick();
     energy().checkBatteryData();
+    energy().tick();
   }
 }
 
@@ -187,6 +188,8 @@ void TalvornManager::show_main_panel(LobbyReturn m_in_state) {
   }
   game.data.savePlayerData();
 }
+
+void TalvornManager::check_reward_getable_alert() { rewards().check_reward_getable_alert(); }
 
 // Messages
 

@@ -80,6 +80,7 @@ class TalvornManager final : public Component, public LobbyLink {
   Widget& main_panel_trs(int tab) const;
   void bot_btn_event(int m_target);
   void show_main_panel(LobbyReturn m_in_state) override;
+  void check_reward_getable_alert() override;
   /// The bars and the pages, without the backdrop: what a full-screen reveal hides while it is open.
   Widget& mainPanel() const;
   /// Hides the backdrop too.

@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "lobby/energy_rules.h"
 #include "platform/platform.h"
 #include "support/game_fixture.h"
+#include "texts/common.h"
 
 namespace dz {
 namespace {
@@ -58,6 +61,45 @@ TEST_F(Reminders, AreReplacedOnAndroidEachTimeTheLobbyIsLeft) {
   start_quiet_run();
   EXPECT_EQ(minutes_ahead(0), Minutes{1380}) << "a run pauses instead";
   EXPECT_TRUE(battle().pause_flag);
+}
+
+using Refills = GameTest;
+
+TEST_F(Refills, ADayFoundAfterTheLaunchIsPricedAndCountedAsNew) {
+  // Yesterday's refills, and a launch whose time answer comes only once the lobby is up.
+  driver.set_network(false);
+  driver.restart(R"({"tut_state":1,"current_novice_quest":0,"ruby":5000,"saved_date2":"2025/01/14 20:00:00",)"
+                 R"("daily_recharge_cnt":15,"daily_recharge_cnt2":10})");
+  driver.wait(1);
+  driver.set_network(true);
+  ASSERT_TRUE(driver.wait_until([&] { return !driver.context().services.server_time.offlineFlag; }, 5));
+
+  driver.tap("show_charge_battery_panel");
+  EXPECT_THAT(driver.texts(), testing::IsSupersetOf({"X100", "Free 0/15"}));
+  driver.tap("charge_ruby");
+  driver.tap("charge_ruby");
+  driver.tap("charge_ads");
+  EXPECT_EQ(save().ruby, 4800);
+  EXPECT_EQ(std::pair(save().daily_recharge_cnt, save().daily_recharge_cnt2), std::pair(1, 2));
+}
+
+TEST_F(Refills, AnUntrustedClockShowsNoCountAndRefusesEveryRefill) {
+  save().daily_recharge_cnt2 = 10;
+  driver.set_network(false);
+  driver.tap("show_charge_battery_panel");
+  EXPECT_THAT(driver.texts(), testing::IsSupersetOf({"X??", "Free ?\?/15"}));
+  const auto before = day_tally();
+  for (const char* refill : {"charge_ruby", "charge_ads"}) {
+    driver.tap(refill);
+    EXPECT_EQ(driver.alert(), lobby().game.text(Text::need_network)) << refill;
+    driver.tap("close");
+  }
+  EXPECT_EQ(day_tally(), before);
+
+  // The open panel learns the price as soon as the clock is trusted again.
+  driver.set_network(true);
+  driver.wait(1);
+  EXPECT_THAT(driver.texts(), testing::Contains("X1133"));
 }
 
 }  // namespace

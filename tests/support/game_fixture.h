@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "battle/flow/play_manager.h"
 #include "drive/driver.h"
 #include "lobby/talvorn_manager.h"
@@ -20,6 +22,13 @@ class GameTest : public testing::Test {
   DataSO& design() { return driver.context().data.data_so; }
   TalvornManager& lobby() { return driver.game().lobby(); }
   PlayManager& battle() { return driver.battle(); }
+
+  /// What the day's allowances have counted, and the stock they pay in.
+  auto day_tally() {
+    const PlayerData& record = save();
+    return std::tuple(record.survival_cnt, record.login_cnt, record.daily_recharge_cnt, record.daily_recharge_cnt2,
+                      record.daily_shop_get_flag, record.ruby, record.datachip, record.battery);
+  }
 
   /// Starts the selected chapter.
   void start_run() {

@@ -138,7 +138,12 @@ RunEnd::Haul RunEnd::haul() {
 
 void RunEnd::bank() {
   PlayerData& save = game_.save();
-  if (!banked_ && play_.play_type == PLAY_TYPE::GEM_MINE) ++save.login_cnt;
+  // A run that was played is paid whatever the clock. It counts on the day of its result, or, while the clock is
+  // untrusted, among the counts of the day that it was started on, until a trusted new day starts them over.
+  if (!banked_ && play_.play_type == PLAY_TYPE::GEM_MINE) {
+    play_.lobby.check_reward_getable_alert();
+    ++save.login_cnt;
+  }
   const Haul now = haul();
   const Haul before = banked_.value_or(Haul{});
   save.datachip += now.datachip - before.datachip;

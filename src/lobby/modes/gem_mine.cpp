@@ -45,15 +45,22 @@ void GemMine::refresh_daily_gem_mine() {
 }
 
 void GemMine::play_daily_gem_mine(int m_target) {
-  PlayerData& save = game_.save();
-  if (save.login_cnt >= max_daily_gem_cnt) {
+  if (!run_left_today()) {
     lobby_.load_confirm_flag = false;
-    return lobby_.show_alert(game_.text(Text::no_runs_left));
+    return;
   }
+  PlayerData& save = game_.save();
   save.current_gemmine = m_target;
   save.play_type = PLAY_TYPE::GEM_MINE;
   hide_daily_gem_mine();
   lobby_.start_run(gemmine_backdrop(), game_.random().index(SoundManager::field_bgms), lobby_.load_confirm_flag);
+}
+
+bool GemMine::run_left_today() {
+  if (!lobby_.rewards().check_today()) return false;
+  if (game_.save().login_cnt < max_daily_gem_cnt) return true;
+  lobby_.show_alert(game_.text(Text::no_runs_left));
+  return false;
 }
 
 }  // namespace dz

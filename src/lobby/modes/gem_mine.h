@@ -20,6 +20,9 @@ class GemMine {
   void play_daily_gem_mine(int m_target);
 
  private:
+  /// Says why when there is none.
+  bool run_left_today();
+
   TalvornManager& lobby_;
   Context& game_;
   DailyBonus& bonus_;

@@ -28,8 +28,9 @@ void DayLimit::refresh(const Context& game, int runs_left) const {
   reset_text->set_text(clock.offlineFlag
                            ? game.text(Text::resets_in, "??", "??")
                            : game.text(Text::resets_in, two_digits(left.hours()), two_digits(left.minutes())));
-  runs_left_text->set_text(game.text(Text::runs_left, std::max(runs_left, 0)));
-  runs_left_text->set_color(runs_left > 0 ? skin::kAccent : skin::kDangerText);
+  runs_left_text->set_text(clock.offlineFlag ? game.text(Text::runs_left, "??")
+                                             : game.text(Text::runs_left, std::max(runs_left, 0)));
+  runs_left_text->set_color(clock.offlineFlag || runs_left > 0 ? skin::kAccent : skin::kDangerText);
 }
 
 LevelRow::LevelRow(Widget& parent, std::string_view icon)

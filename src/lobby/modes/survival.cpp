@@ -67,6 +67,7 @@ void Survival::change_bg() {
 }
 
 void Survival::play_survival() {
+  if (!lobby_.rewards().check_today()) return;
   PlayerData& save = game_.save();
   if (save.survival_cnt >= max_survival_cnt) return lobby_.show_alert(game_.text(Text::no_runs_left));
   ++save.survival_cnt;

@@ -1,6 +1,7 @@
 #include "lobby/shop/daily_shop.h"
 
 #include "lobby/reward_chips.h"
+#include "lobby/rewards.h"
 #include "lobby/shop/boxes.h"
 #include "lobby/shop/shop_manager.h"
 #include "lobby/talvorn_manager.h"
@@ -59,16 +60,23 @@ const DailyShopItemData& DailyShop::offer(int slot) const {
 
 void DailyShop::refresh_daily_shop() {
   if (game_.save().daily_shop_target[0] == kNone) game_.data.init_daily_shop();
+  // The offers of the last day that the clock was trusted stay in view, but can be taken only once it is again.
+  const bool today = drawn_trusted_ = !game_.services.server_time.offlineFlag;
   for (int slot = 0; slot < count_of(daily_shop_item_group_tr); ++slot) {
     if (slot != kFreeSlot) show_offer(slot);
     const bool taken = game_.save().daily_shop_get_flag[slot];
     const Slot& view = daily_shop_item_group_tr[slot];
     view.card.buy.button->set_active(!taken);
+    view.card.buy.button->dull = !today;
     view.sold->set_active(taken);
     view.sold_name->set_text(view.card.title->text());
     view.card.amount->set_active(!taken);
     if (taken) view.discount->hide();
   }
+}
+
+void DailyShop::follow_clock() {
+  if (drawn_trusted_ != !game_.services.server_time.offlineFlag) refresh_daily_shop();
 }
 
 void DailyShop::show_offer(int slot) {
@@ -84,7 +92,7 @@ void DailyShop::show_offer(int slot) {
 }
 
 void DailyShop::get_daily_shop(int m_index) {
-  if (game_.save().daily_shop_get_flag[m_index]) return;
+  if (!lobby_.rewards().check_today() || game_.save().daily_shop_get_flag[m_index]) return;
   if (m_index == kFreeSlot) return game_.services.ads.ShowRewardAd(Placement::shop_free_ruby);
 
   const IdAmount price = offer(m_index).buy_need;
@@ -109,6 +117,7 @@ void DailyShop::get_daily_shop(int m_index) {
 }
 
 void DailyShop::complete_ruby_ads() {
+  if (!lobby_.rewards().check_today() || game_.save().daily_shop_get_flag[kFreeSlot]) return;
   lobby_.change_ruby(kFreeRubies);
   game_.save().daily_shop_get_flag[kFreeSlot] = true;
   lobby_.save_data_server();

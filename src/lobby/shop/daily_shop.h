@@ -15,7 +15,10 @@ class DailyShop {
   DailyShop(TalvornManager& lobby, Boxes& boxes, Widget& shelf);
   DailyShop(const DailyShop&) = delete;
 
+  /// While the network's clock is untrusted the offers can be seen, but not taken.
   void refresh_daily_shop();
+  /// Redraws the offers when the clock has been trusted or lost since they were drawn.
+  void follow_clock();
   void get_daily_shop(int m_index);
   /// The grant of the free slot.
   void complete_ruby_ads();
@@ -35,6 +38,7 @@ class DailyShop {
   Context& game_;
   Boxes& boxes_;
   std::vector<Slot> daily_shop_item_group_tr;
+  bool drawn_trusted_ = false;
 };
 
 }  // namespace dz

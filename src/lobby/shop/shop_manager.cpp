@@ -37,7 +37,9 @@ void ShopManager::refresh_shop() {
 
 void ShopManager::tick() {
   // The daily reset redraws the page when it finds a new day.
-  if (parts_->shelf.node().active_in_hierarchy()) parts_->lobby.rewards().check_reward_getable_alert();
+  if (!parts_->shelf.node().active_in_hierarchy()) return;
+  parts_->lobby.rewards().check_reward_getable_alert();
+  parts_->daily.follow_clock();
 }
 
 void ShopManager::show_growth_fund_panel(int m_target) { parts_->growth_fund.show_growth_fund_panel(m_target); }
