@@ -50,8 +50,12 @@ class Auth {
   virtual bool confirmed() const = 0;
   /// Fails when the credential is another account's. Never changes who is signed in.
   virtual void reauthenticate(const Credential& credential, Done done) = 0;
-  /// Deletes the account that is signed in at the time of the call, and signs it out.
+  /// Deletes the account that is signed in at the time of the call, and signs it out. Fails with `unanswered` where
+  /// what came back does not tell whether the backend deleted it: no answer, or one that cannot be the backend's.
   virtual void delete_user(Done done) = 0;
+  /// Asks the backend whether the account `user_id` is still there. One found gone is signed out, as its deletion
+  /// would have done. Fails where it cannot be told.
+  virtual void user_exists(const std::string& user_id, Reply<bool> reply) = 0;
   virtual void sign_out() = 0;
 
   /// Changes with every sign-in, sign-out and deletion, even where the same user comes back: what was asked for under

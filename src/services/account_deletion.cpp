@@ -32,8 +32,18 @@ void AccountDeletion::delete_reauthenticated(const User& user) {
   const User* current = platform_.auth->current_user();
   if (!current || current->id != user.id) return finish(user.provider(), {"the account is no longer signed in"});
   log_info(format("Attempting to delete user {0}...", user.id));
-  platform_.auth->delete_user(
-      [this, provider = user.provider()](const Outcome& outcome) { finish(provider, outcome); });
+  platform_.auth->delete_user([this, user, request = ++requests_](const Outcome& outcome) {
+    // A request is told of once: whatever comes for it after that, or for an earlier one, is dropped.
+    if (request != requests_) return;
+    ++requests_;
+    if (!outcome.unanswered) return finish(user.provider(), outcome);
+    // The request may have reached the backend all the same, and then the account is gone.
+    log_warning("The deletion was not answered, so the account is looked up: " + outcome.error);
+    platform_.auth->user_exists(user.id, [this, user, outcome](const Result<bool>& exists) {
+      if (!exists.ok()) return finish(user.provider(), {"whether the account is gone cannot be told: " + exists.error});
+      finish(user.provider(), exists.value ? outcome : Outcome{});
+    });
+  });
 }
 
 void AccountDeletion::finish(Provider provider, const Outcome& outcome) {

@@ -26,6 +26,8 @@ class AccountDeletion {
   Platform& platform_;
   DataManager& data_;
   const AccountHooks& hooks_;
+  /// Moves on with each deletion request sent and with its answer.
+  int requests_ = 0;
 };
 
 }  // namespace dz

@@ -51,7 +51,8 @@ struct FakeBackend::State {
                                                (request.method + " " + request.path).starts_with(faulty_prefix));
       if (faulty && faults_left > 0) --faults_left;
       Fault met = faulty ? fault : Fault::none;
-      if (met == Fault::hanging || met == Fault::held) {
+      if (met == Fault::lost) (this->*handler)(request, response);
+      if (met == Fault::hanging || met == Fault::held || met == Fault::lost) {
         ++holding;
         healed.wait(lock, [this, met] { return fault != met; });
         --holding;
@@ -62,8 +63,9 @@ struct FakeBackend::State {
         return forward(request, response);
       }
       if (met == Fault::none) return (this->*handler)(request, response);
-      if (met == Fault::refused) {
+      if (met == Fault::refused || met == Fault::lost) {
         // The headers go out before the body is asked for, and then the connection ends: no answer comes whole.
+        response.body.clear();
         return response.set_content_provider(1, "application/json",
                                              [](size_t, size_t, httplib::DataSink&) { return false; });
       }
@@ -97,10 +99,16 @@ struct FakeBackend::State {
   }
 
   void accounts(const Request& request, Response& response) {
+    if (request.path.ends_with(":delete")) {
+      account = false;
+      return answer(response, {{"kind", "identitytoolkit#DeleteAccountResponse"}});
+    }
     if (request.path.ends_with(":lookup")) {
+      if (!account) return answer(response, {{"error", {{"code", 400}, {"message", "USER_NOT_FOUND"}}}}, 400);
       const Json user{{"localId", kUserId}, {"providerUserInfo", {{{"providerId", "google.com"}}}}};
       return answer(response, {{"users", {user}}});
     }
+    account = true;
     answer(response,
            {{"localId", kUserId}, {"idToken", token()}, {"refreshToken", "SECRET/+="}, {"expiresIn", "3600"}});
   }
@@ -203,6 +211,7 @@ struct FakeBackend::State {
   std::optional<std::pair<std::string, std::string>> meanwhile;
   std::vector<Sent> sent;
   int token_age = 0;
+  bool account = false;
   bool trusting = false;
   std::string upstream;
 };
@@ -257,6 +266,11 @@ void FakeBackend::inject(Fault fault, const std::string& prefix, int times) {
 int FakeBackend::holding() const {
   const std::scoped_lock lock(state_->mutex);
   return state_->holding;
+}
+
+bool FakeBackend::has_account() const {
+  const std::scoped_lock lock(state_->mutex);
+  return state_->account;
 }
 
 void FakeBackend::expire_tokens() {

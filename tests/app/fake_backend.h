@@ -14,8 +14,9 @@ namespace dz {
 class FakeBackend {
  public:
   /// `hanging` holds a request until the fault changes, and then fails it; `held` then answers it as if it had just
-  /// come. `refused` cuts the connection before any answer, and for the prefix "/" stops listening altogether.
-  enum class Fault { none, refused, unauthorized, server_error, hanging, held, truncated, garbage };
+  /// come; `lost` does what it asks at once, holds the answer, and then cuts the connection. `refused` cuts the
+  /// connection before any answer, and for the prefix "/" stops listening altogether.
+  enum class Fault { none, refused, unauthorized, server_error, hanging, held, truncated, garbage, lost };
   static constexpr int kEvery = -1;
 
   static constexpr char kUserId[] = "alice";
@@ -36,6 +37,8 @@ class FakeBackend {
   void inject(Fault fault, const std::string& prefix = "/", int times = kEvery);
   /// How many requests a `hanging` or `held` fault is holding.
   int holding() const;
+  /// Whether the account exists: from the first sign-in to its deletion, and again from the next sign-in.
+  bool has_account() const;
   /// Makes the tokens handed out so far worthless, as time would.
   void expire_tokens();
   /// Lets any token write any node, for tests whose accounts come from another server.

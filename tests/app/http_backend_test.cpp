@@ -466,6 +466,79 @@ TEST_F(HttpBackendTest, ALateAnswerOfACancelledSignInLeavesTheNextOneAlone) {
   }
 }
 
+/// How a deletion's request fares, and what the game must make of it.
+struct DeletionCase {
+  const char* what;
+  Fault at_deletion;
+  /// Met by the look-up that may follow; it also lets go of a deletion held until then.
+  Fault at_look_up;
+  /// Of the game's requests; 0 for the usual patience.
+  float timeout;
+  bool deleted;
+  /// Whether the game has to ask after the account before it can say.
+  bool looks_up;
+};
+
+// clang-format off
+constexpr DeletionCase kDeletions[] = {
+    // what                                         at deletion          at look-up      timeout deleted looks up
+    {"a refusal",                                   Fault::unauthorized, Fault::none,    0,      false,  false},
+    {"a lost answer of a deletion made",            Fault::lost,         Fault::none,    0,      true,   true},
+    {"a time-out of a deletion made",               Fault::lost,         Fault::none,    5,      true,   true},
+    {"a time-out of a deletion never made",         Fault::hanging,      Fault::none,    5,      false,  true},
+    {"a request cut before it reached the backend", Fault::refused,      Fault::none,    0,      false,  true},
+    {"an error page",                               Fault::garbage,      Fault::none,    0,      false,  true},
+    {"a server error",                              Fault::server_error, Fault::none,    0,      false,  true},
+    {"a late success",                              Fault::held,         Fault::none,    0,      true,   false},
+    {"a late failure",                              Fault::hanging,      Fault::none,    0,      false,  true},
+    {"a lost answer, and none to the look-up",      Fault::lost,         Fault::refused, 0,      false,  true},
+};
+// clang-format on
+
+TEST_F(HttpBackendTest, ADeletionWithoutAClearAnswerIsJudgedByWhetherTheAccountRemains) {
+  for (const DeletionCase& deletion : kDeletions) {
+    SCOPED_TRACE(deletion.what);
+    Settings settings = backend.settings();
+    settings.platform = PlatformKind::ios;
+    if (deletion.timeout > 0) settings.http.timeout_seconds = deletion.timeout;
+    backend.set_node(kCloudCopy, "null");
+    OnlinePlayer player(settings, 500);
+    player.through_browser("google_login");
+    ASSERT_TRUE(player.user() && backend.has_account());
+    player.tap("show_delete_account_panel");
+
+    backend.inject(deletion.at_deletion, "/v1/accounts:delete", 1);
+    player.tap("delete_account_yes");
+    const bool holds = deletion.at_deletion == Fault::hanging || deletion.at_deletion == Fault::held ||
+                       deletion.at_deletion == Fault::lost;
+    if (holds && deletion.timeout == 0) {
+      ASSERT_TRUE(player.await([&] { return backend.holding() == 1; }));
+      player.frame();
+      EXPECT_TRUE(player.shows("loading_cloud_panel")) << "nothing is known yet";
+      EXPECT_FALSE(player.alert().has_value());
+      backend.inject(deletion.at_look_up, "/v1/accounts:lookup", 1);
+    }
+    ASSERT_TRUE(player.await([&] { return !player.shows("loading_cloud_panel"); }));
+    backend.inject(Fault::none);
+    ASSERT_TRUE(player.settle());
+    player.frame();
+
+    std::vector<std::string> after_deletion;
+    for (const FakeBackend::Sent& sent : backend.sent()) {
+      if (sent.path == "/v1/accounts:delete") after_deletion.clear();
+      after_deletion.push_back(sent.path);
+    }
+    EXPECT_EQ(after_deletion.size(), deletion.looks_up ? 2u : 1u) << "then a look-up, and nothing more";
+    EXPECT_EQ(player.alert(), deletion.deleted ? "Account deleted successfully." : "Account deletion failed.");
+    EXPECT_EQ(player.device().quit_requested(), deletion.deleted);
+    EXPECT_EQ(player.save().ruby, deletion.deleted ? PlayerData().ruby : 500);
+    if (deletion.at_look_up == Fault::none) {
+      EXPECT_EQ(backend.has_account(), !deletion.deleted);
+      EXPECT_EQ(player.user() != nullptr, !deletion.deleted) << "signed in only to an account that remains";
+    }
+  }
+}
+
 TEST_F(HttpBackendTest, ANewDeviceThatCannotReadTheSeasonHistoryChangesNothing) {
   constexpr char kHistory[] =
       R"({"player_id":"alice","seasonList":[{"season":77,"target":[1,2,19],"get_reward_flag":[true,false,false],)"

@@ -71,6 +71,43 @@ class FailsThenLands : public Database {
   std::pair<std::string, std::string> late_;
 };
 
+/// Stands between the game and its accounts, and holds what the game hears of a deletion until `release`. A deletion
+/// reaches the backend only if `reaches`; where the answer is lost on the way, the backend's own answer can still come
+/// after it, at `answer_late`, as no answer ever should.
+class HeldDeletions : public Auth {
+ public:
+  explicit HeldDeletions(std::unique_ptr<Auth> real) : real_(std::move(real)) {
+    on_state_changed = std::exchange(real_->on_state_changed, [this] { session_changed(); });
+  }
+
+  void check_dependencies(Done done) override { real_->check_dependencies(done); }
+  const User* current_user() const override { return real_->current_user(); }
+  void sign_in(const Credential& credential, Reply<User> reply) override { real_->sign_in(credential, reply); }
+  void cancel_sign_in() override { real_->cancel_sign_in(); }
+  void confirm() override { real_->confirm(); }
+  bool confirmed() const override { return real_->confirmed(); }
+  void reauthenticate(const Credential& credential, Done done) override { real_->reauthenticate(credential, done); }
+  void sign_out() override { real_->sign_out(); }
+  void user_exists(const std::string& user_id, Reply<bool> reply) override { real_->user_exists(user_id, reply); }
+
+  void delete_user(Done done) override {
+    done_ = done;
+    answer_ = Network::unreachable();
+    if (reaches) real_->delete_user([this](const Outcome& outcome) { answer_ = outcome; });
+  }
+
+  /// Gives the game the backend's answer, or tells it that none came.
+  void release(bool lost) { done_(lost ? Network::unreachable() : answer_); }
+  void answer_late() { done_(answer_); }
+
+  bool reaches = true;
+
+ private:
+  std::unique_ptr<Auth> real_;
+  Done done_;
+  Outcome answer_;
+};
+
 struct Accounts : ServicesTest {
   void SetUp() override { launch(); }
 
@@ -419,6 +456,111 @@ TEST_F(Accounts, ADeletionNeverHitsAnotherAccount) {
   EXPECT_EQ(game->user_id(), "local-apple");
   EXPECT_NE(in_cloud(), "none");
   EXPECT_FALSE(game->overlay);
+}
+
+/// The two roads of a deletion, and what each does once the account is gone.
+struct DeletionRoad {
+  const char* name;
+  void (FirebaseZorvelManager::*sign_in)();
+  bool quits;
+};
+constexpr DeletionRoad kDeletionRoads[] = {{"google", &FirebaseZorvelManager::googleLogin, true},
+                                           {"apple", &FirebaseZorvelManager::appleLogin, false}};
+
+struct Deletions : Accounts {
+  /// Signs in by `road`, with the deletions held, and starts deleting.
+  HeldDeletions& start(const DeletionRoad& road, bool reaches = true) {
+    launch();
+    alerts = 0;
+    HeldDeletions& held = put_between_accounts();
+    held.reaches = reaches;
+    sign_in(road.sign_in);
+    game->data.myPlayerData.ruby = 500;
+    game->services.firebase.hooks.show_alert = [this](const std::string& text) {
+      game->alert = text;
+      ++alerts;
+    };
+    delete_account();
+    game->run();
+    EXPECT_TRUE(game->overlay) << "nothing is known yet";
+    EXPECT_EQ(alerts, 0);
+    return held;
+  }
+
+  HeldDeletions& put_between_accounts() {
+    auto between = std::make_unique<HeldDeletions>(std::move(game->platform.auth));
+    HeldDeletions& made = *between;
+    game->platform.auth = std::move(between);
+    return made;
+  }
+
+  void expect_deleted(const DeletionRoad& road) {
+    EXPECT_EQ(game->alert, road.quits ? "Account deleted successfully." : game->data.text(Text::account_deleted));
+    EXPECT_EQ(game->user_id(), "");
+    EXPECT_EQ(game->device.quit_requested(), road.quits);
+    EXPECT_EQ(game->data.myPlayerData.ruby, road.quits ? PlayerData().ruby : 500);
+    EXPECT_FALSE(game->overlay);
+    EXPECT_EQ(alerts, 1);
+  }
+
+  void expect_kept(const DeletionRoad& road) {
+    EXPECT_EQ(game->alert, road.quits ? "Account deletion failed." : game->data.text(Text::account_not_deleted));
+    EXPECT_EQ(game->user_id(), road.quits ? "local-google" : "local-apple");
+    EXPECT_FALSE(game->device.quit_requested());
+    EXPECT_EQ(game->data.myPlayerData.ruby, 500);
+    EXPECT_FALSE(game->overlay);
+    EXPECT_EQ(alerts, 1);
+  }
+
+  int alerts = 0;
+};
+
+TEST_F(Deletions, ALostAnswerIsJudgedByWhetherTheAccountRemains) {
+  for (const DeletionRoad& road : kDeletionRoads) {
+    SCOPED_TRACE(road.name);
+    {
+      SCOPED_TRACE("the backend deleted it");
+      start(road).release(true);
+      game->run();
+      expect_deleted(road);
+    }
+    {
+      SCOPED_TRACE("the request never reached the backend");
+      start(road, false).release(true);
+      game->run();
+      expect_kept(road);
+    }
+  }
+}
+
+TEST_F(Deletions, ALookUpThatIsNotAnsweredEitherSaysFailed) {
+  for (const DeletionRoad& road : kDeletionRoads) {
+    SCOPED_TRACE(road.name);
+    HeldDeletions& held = start(road);
+    game->platform.set_network(false);
+    held.release(true);
+    game->run();
+    EXPECT_EQ(game->alert, road.quits ? "Account deletion failed." : game->data.text(Text::account_not_deleted));
+    EXPECT_EQ(alerts, 1);
+    EXPECT_FALSE(game->overlay || game->device.quit_requested());
+    EXPECT_EQ(game->data.myPlayerData.ruby, 500);
+    game->platform.set_network(true);
+  }
+}
+
+TEST_F(Deletions, AnAnswerAfterTheLookUpChangesNothing) {
+  for (const DeletionRoad& road : kDeletionRoads) {
+    SCOPED_TRACE(road.name);
+    for (const bool success : {true, false}) {
+      SCOPED_TRACE(success ? "late success" : "late failure");
+      HeldDeletions& held = start(road, success);
+      held.release(true);
+      game->run();
+      held.answer_late();
+      game->run();
+      success ? expect_deleted(road) : expect_kept(road);
+    }
+  }
 }
 
 TEST_F(Accounts, AppleGetsTheHashOfTheNonceThatTheBackendGets) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "platform/embedded/embedded.h"
 
 namespace dz {
@@ -56,15 +58,21 @@ class LocalAuth : public Auth {
       for (const char* branch : {"users/", "score/", "season_user/"}) {
         if (!table_.erase(branch + id)) return Outcome{"the account's data cannot be removed"};
       }
+      deleted_.insert(id);
       sign_out();
       return Outcome{};
     });
+  }
+
+  void user_exists(const std::string& user_id, Reply<bool> reply) override {
+    network_.answer(reply, [this, user_id] { return Result<bool>{{}, !deleted_.contains(user_id)}; });
   }
 
   void sign_out() override { change_user({}); }
 
  private:
   void change_user(std::optional<User> user) {
+    if (user) deleted_.erase(user->id);
     table_.erase(kSignedInKey);
     user_ = std::move(user);
     confirmed_ = false;
@@ -75,6 +83,8 @@ class LocalAuth : public Auth {
   TextTable& table_;
   std::optional<User> user_;
   bool confirmed_ = false;
+  /// Of this launch. Every sign-in makes its account anew.
+  std::set<std::string> deleted_;
   /// Counts the sign-ins given up.
   int attempt_ = 0;
 };

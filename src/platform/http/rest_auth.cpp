@@ -14,9 +14,9 @@ using answers::Token;
 constexpr char kSessionSecret[] = "session";
 constexpr char kUserChanged[] = "the signed-in account has changed";
 constexpr char kGivenUp[] = "the sign-in was given up";
+constexpr char kNoSuchUser[] = "USER_NOT_FOUND";
 /// What the backend answers to a refresh token that will never work again.
-constexpr std::string_view kRevocations[] = {"TOKEN_EXPIRED", "USER_DISABLED", "USER_NOT_FOUND",
-                                             "INVALID_REFRESH_TOKEN"};
+constexpr std::string_view kRevocations[] = {"TOKEN_EXPIRED", "USER_DISABLED", kNoSuchUser, "INVALID_REFRESH_TOKEN"};
 
 /// From the backend's description of an account, which is also how a session is kept.
 User read_user(const Json& account) {
@@ -28,6 +28,12 @@ User read_user(const Json& account) {
     }
   }
   return user;
+}
+
+/// The backend turned the request down, and said why: it did nothing. Anything else that fails may come from elsewhere
+/// on the way, or from a backend that may have done part of what was asked.
+bool refused(const HttpResponse& response, const Json& answer) {
+  return response.status / 100 == 4 && !answers::at(answer, "/error").is_null();
 }
 
 }  // namespace
@@ -105,12 +111,30 @@ void RestAuth::reauthenticate(const Credential& credential, Done done) {
 
 void RestAuth::delete_user(Done done) {
   with_token([this, done, generation = generation()](const Result<std::string>& token) {
-    if (!token.ok()) return done(token);
+    // Nothing was sent, so the account is still there.
+    if (!token.ok()) return done({token.error});
     call("delete", {{"idToken", token.value}}, [this, done, generation](const HttpResponse& response) {
-      if (!response.ok()) return done(response);
-      if (!answers::parse(response.body).is_object()) return done({answers::kMalformed});
+      const Json answer = answers::parse(response.body);
+      if (!response.ok()) return done({response.error, !refused(response, answer)});
+      if (!answer.is_object()) return done({answers::kMalformed, true});
       if (generation == this->generation()) sign_out();
       done({});
+    });
+  });
+}
+
+void RestAuth::user_exists(const std::string& user_id, Reply<bool> reply) {
+  if (!session_ || session_->user.id != user_id) return reply({{kUserChanged}});
+  with_token([this, reply, user_id, generation = generation()](const Result<std::string>& token) {
+    if (!token.ok()) return reply({token});
+    call("lookup", {{"idToken", token.value}}, [this, reply, user_id, generation](const HttpResponse& response) {
+      const Json answer = answers::parse(response.body);
+      if (response.ok() && text(answer, "/users/0/localId") == user_id) return reply({{}, true});
+      if (refused(response, answer) && text(answer, "/error/message") == kNoSuchUser) {
+        if (generation == this->generation()) sign_out();
+        return reply({{}, false});
+      }
+      reply({{response.ok() ? answers::kMalformed : response.error, response.unanswered}});
     });
   });
 }

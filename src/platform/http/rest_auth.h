@@ -24,6 +24,7 @@ class RestAuth final : public Auth {
   bool confirmed() const override { return confirmed_; }
   void reauthenticate(const Credential& credential, Done done) override;
   void delete_user(Done done) override;
+  void user_exists(const std::string& user_id, Reply<bool> reply) override;
   void sign_out() override { change_session({}); }
 
   /// The current user's ID token, refreshed if it must be; an empty one for a guest. Fails if the user changes
