@@ -305,5 +305,32 @@ TEST_F(Peers, AnAppleCredentialIsExchangedAndProvesOnlyItsOwnAccount) {
   EXPECT_EQ(player.user(), nullptr);
 }
 
+TEST_F(Peers, AnAccountDeletedElsewhereIsFoundGone) {
+  OnlinePlayer player(settings, 1), other_device(settings, 1);
+  const auto apple = [] {
+    const std::string claims = R"({"sub":"plum","nonce":")" + GenerateSHA256NonceFromRawNonce("raw") + "\"}";
+    return Credential{Provider::apple, base64url_encode(R"({"alg":"none"})") + "." + base64url_encode(claims) + ".",
+                      "raw"};
+  };
+  const auto exists = [](OnlinePlayer& on, const std::string& id) {
+    std::optional<Result<bool>> answer;
+    on.platform().auth->user_exists(id, [&](const Result<bool>& found) { answer = found; });
+    EXPECT_TRUE(on.await([&] { return answer.has_value(); }));
+    return answer.value_or(Result<bool>{{"no answer"}});
+  };
+  for (OnlinePlayer* device : {&player, &other_device}) {
+    EXPECT_EQ(outcome_of(*device, [&](Done done) { device->platform().auth->sign_in(apple(), done); }).error, "");
+  }
+  ASSERT_NE(player.user(), nullptr);
+  const std::string id = player.user()->id;
+  EXPECT_TRUE(exists(player, id).value);
+
+  EXPECT_EQ(outcome_of(other_device, [&](Done done) { other_device.platform().auth->delete_user(done); }).error, "");
+  const Result<bool> found = exists(player, id);
+  EXPECT_TRUE(found.ok()) << found.error;
+  EXPECT_FALSE(found.value);
+  EXPECT_EQ(player.user(), nullptr);
+}
+
 }  // namespace
 }  // namespace dz
