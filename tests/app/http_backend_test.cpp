@@ -328,6 +328,38 @@ TEST_F(HttpBackendTest, ACopyTooLargeToReadIsReplacedByTheDevicesSaveAndToldOfOn
   EXPECT_FALSE(third.alert());
 }
 
+TEST_F(HttpBackendTest, AnErrorPageTooLargeToReadIsAFailedReadAndNoCopyTooLarge) {
+  const auto another_device_writes = [&] { backend.set_node(kCloudCopy, R"({"ruby":2222})"); };
+
+  // At a save point nothing is written and nothing said, and the next save point checks again.
+  OnlinePlayer player(backend.settings(), 1111);
+  player.through_browser("google_login");
+  ASSERT_TRUE(cloud_gets(player, 1111));
+  another_device_writes();
+  backend.inject(Fault::error_page, "GET /db/users");
+  player.game().lobby().save_data_server();
+  ASSERT_TRUE(player.settle());
+  EXPECT_EQ(player.alert(), std::nullopt);
+  EXPECT_EQ(cloud_rubies(), 2222);
+  backend.inject(Fault::none);
+  player.game().lobby().save_data_server();
+  EXPECT_TRUE(player.await([&] { return player.shows("server_load_confirm_panel"); }));
+  ASSERT_TRUE(player.settle());
+  EXPECT_EQ(player.alert(), std::nullopt);
+  EXPECT_EQ(cloud_rubies(), 2222);
+
+  // At sign-in it goes the way of any read that failed.
+  another_device_writes();
+  OnlinePlayer other(backend.settings(), 1111);
+  backend.inject(Fault::error_page, "GET /db/users");
+  other.through_browser("google_login");
+  ASSERT_TRUE(other.settle());
+  EXPECT_EQ(other.alert(), other.context().text(Text::cloud_save_unreachable));
+  EXPECT_EQ(cloud_rubies(), 2222);
+  EXPECT_FALSE(other.shows("server_load_confirm_panel"));
+  EXPECT_EQ(other.user(), nullptr);
+}
+
 TEST_F(HttpBackendTest, ACopyLargerThanAnySaveIsReadAndOfferedAsAnyOther) {
   // Of draws rolled ahead, and a date far longer than any.
   std::string draws;
