@@ -71,6 +71,10 @@ struct FakeBackend::State {
       }
       if (met == Fault::unauthorized) return answer(response, {{"error", "Permission denied"}}, 401);
       if (met == Fault::garbage) return response.set_content("<html>\xff\xfe Welcome to our hotel", "text/html");
+      if (met == Fault::error_page) {
+        response.status = 502;
+        return response.set_content("<html>" + std::string(6 << 20, ' ') + "Bad gateway</html>", "text/html");
+      }
       if (met == Fault::truncated) {
         return response.set_content_provider(500, "application/json", [](size_t, size_t, httplib::DataSink& sink) {
           sink.write(R"({"ruby":1})", 10);

@@ -279,26 +279,46 @@ TEST_F(HttpBackendTest, ACopyTooLargeToReadIsReplacedByTheDevicesSaveAndToldOfOn
   player.through_browser("google_login");
   ASSERT_TRUE(cloud_gets(player, 1));
 
-  // At a save point. A replacing write that fails says nothing, and the next save point tries again.
-  std::string huge = make_huge();
-  backend.inject(Fault::server_error, "PUT /db/users", 1);
-  player.save().ruby = 3;
+  // At a save point. A replacing write that fails, or whose answer cannot be read, says nothing, and the next save
+  // point tries again.
+  std::string huge;
+  for (const Fault fault : {Fault::server_error, Fault::garbage}) {
+    SCOPED_TRACE(static_cast<int>(fault));
+    huge = make_huge();
+    backend.inject(fault, "PUT /db/users", 1);
+    player.save().ruby = 3;
+    player.game().lobby().save_data_server();
+    ASSERT_TRUE(player.settle());
+    EXPECT_EQ(player.alert(), std::nullopt) << "nothing has been replaced";
+    EXPECT_EQ(backend.tag(kCloudCopy), huge);
+    player.restart();
+    player.open_settings();
+    player.game().lobby().save_data_server();
+    ASSERT_TRUE(player.await([&] { return player.alert().has_value(); }));
+    EXPECT_EQ(player.alert(), replaced);
+    EXPECT_EQ(cloud_rubies(), 3) << "told only once it is true";
+    EXPECT_EQ(tag_of_last_write(), huge) << "written only over the copy that was too large";
+    player.tap("close");
+    ASSERT_TRUE(player.user() && player.user()->id == FakeBackend::kUserId) << "still signed in";
+  }
+
+  // A replacing write whose answer could not be read may have landed all the same: it is told of at the next one.
+  make_huge();
+  backend.inject(Fault::garbage, "PUT /db/users", 1);
+  player.save().ruby = 4;
   player.game().lobby().save_data_server();
   ASSERT_TRUE(player.settle());
-  EXPECT_FALSE(player.alert()) << "nothing has been replaced";
-  EXPECT_EQ(backend.tag(kCloudCopy), huge);
-  player.restart();
-  player.open_settings();
+  EXPECT_EQ(player.alert(), std::nullopt);
+  backend.set_node(kCloudCopy, player.context().data.GetPlayerDataString());
+  player.save().ruby = 5;
   player.game().lobby().save_data_server();
   ASSERT_TRUE(player.await([&] { return player.alert().has_value(); }));
   EXPECT_EQ(player.alert(), replaced);
-  EXPECT_EQ(cloud_rubies(), 3) << "told only once it is true";
-  EXPECT_EQ(tag_of_last_write(), huge) << "written only over the copy that was too large";
+  EXPECT_EQ(cloud_rubies(), 5);
   player.tap("close");
-  ASSERT_TRUE(player.user() && player.user()->id == FakeBackend::kUserId) << "still signed in";
-  player.save().ruby = 4;
+  player.save().ruby = 6;
   player.game().lobby().save_data_server();
-  EXPECT_TRUE(cloud_gets(player, 4));
+  EXPECT_TRUE(cloud_gets(player, 6));
   ASSERT_TRUE(player.settle());
   EXPECT_FALSE(player.alert()) << "told once";
 
@@ -326,6 +346,38 @@ TEST_F(HttpBackendTest, ACopyTooLargeToReadIsReplacedByTheDevicesSaveAndToldOfOn
   EXPECT_TRUE(cloud_gets(third, 8));
   ASSERT_TRUE(third.settle());
   EXPECT_FALSE(third.alert());
+}
+
+TEST_F(HttpBackendTest, AnErrorPageTooLargeToReadIsAFailedReadAndNoCopyTooLarge) {
+  const auto another_device_writes = [&] { backend.set_node(kCloudCopy, R"({"ruby":2222})"); };
+
+  // At a save point nothing is written and nothing said, and the next save point checks again.
+  OnlinePlayer player(backend.settings(), 1111);
+  player.through_browser("google_login");
+  ASSERT_TRUE(cloud_gets(player, 1111));
+  another_device_writes();
+  backend.inject(Fault::error_page, "GET /db/users");
+  player.game().lobby().save_data_server();
+  ASSERT_TRUE(player.settle());
+  EXPECT_EQ(player.alert(), std::nullopt);
+  EXPECT_EQ(cloud_rubies(), 2222);
+  backend.inject(Fault::none);
+  player.game().lobby().save_data_server();
+  EXPECT_TRUE(player.await([&] { return player.shows("server_load_confirm_panel"); }));
+  ASSERT_TRUE(player.settle());
+  EXPECT_EQ(player.alert(), std::nullopt);
+  EXPECT_EQ(cloud_rubies(), 2222);
+
+  // At sign-in it goes the way of any read that failed.
+  another_device_writes();
+  OnlinePlayer other(backend.settings(), 1111);
+  backend.inject(Fault::error_page, "GET /db/users");
+  other.through_browser("google_login");
+  ASSERT_TRUE(other.settle());
+  EXPECT_EQ(other.alert(), other.context().text(Text::cloud_save_unreachable));
+  EXPECT_EQ(cloud_rubies(), 2222);
+  EXPECT_FALSE(other.shows("server_load_confirm_panel"));
+  EXPECT_EQ(other.user(), nullptr);
 }
 
 TEST_F(HttpBackendTest, ACopyLargerThanAnySaveIsReadAndOfferedAsAnyOther) {

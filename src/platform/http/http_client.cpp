@@ -124,7 +124,9 @@ void HttpClient::finish(void* handle, int code) {
   if (!network_.online) {
     static_cast<Outcome&>(response) = Network::unreachable();
   } else if (code == CURLE_WRITE_ERROR) {
-    response.error = kAnswerTooLarge;  // Nothing but the answer's length makes `collect` refuse it.
+    // Nothing but the answer's length makes `collect` refuse it. Cut short, an answer of any other status, such as a
+    // proxy's error page, is the failure that its status says, and its body is not given.
+    response.error = status / 100 == 2 ? kAnswerTooLarge : "HTTP " + std::to_string(status);
     // Its headers came whole, and its version tag can still make a write over it conditional.
     response.status = static_cast<int>(status);
     response.headers = std::move(transfer->answer_headers);

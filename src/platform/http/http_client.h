@@ -28,7 +28,7 @@ struct HttpResponse : Outcome {
   std::map<std::string, std::string> headers;
 };
 
-/// The error of a request whose answer is longer than any that the game takes.
+/// The error of a request whose answer, with a status in the 200s, is longer than any that the game takes.
 inline constexpr char kAnswerTooLarge[] = "the answer is too large";
 
 inline constexpr char kJsonBody[] = "Content-Type: application/json";

@@ -54,8 +54,11 @@ void RestDatabase::replace(const std::string& path, const std::string& json, Che
           }
           if (!written.ok()) return reply({written});
           // The hosted database answers with the node as it stored it; a server that gives nothing stored it as sent.
+          // Any other answer, such as a page put in its place on the way, leaves unknown whether the write landed.
+          if (written.body.empty()) return reply({{}, json});
           const Node stored = node_of(written);
-          reply({{}, stored.ok() && stored.value ? stored.value : std::optional(json)});
+          if (!stored.ok()) return reply(stored);
+          reply({{}, stored.value ? stored.value : std::optional(json)});
         },
         std::move(headers));
   };
