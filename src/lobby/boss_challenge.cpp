@@ -9,6 +9,7 @@
 #include "lobby/talvorn_manager.h"
 #include "presentation/sound_manager.h"
 #include "services/services.h"
+#include "texts/common.h"
 #include "texts/modes.h"
 
 namespace dz {
@@ -185,15 +186,23 @@ MySeason& BossChallenge::shown_season() const {
   return game_.save().seasonList.at(lobby_.challenge.current_season_index);
 }
 
+std::optional<TimeSpan> BossChallenge::time_left(const MySeason& season) const {
+  const ServerTime& clock = game_.services.server_time;
+  if (clock.offlineFlag) return std::nullopt;
+  return start_of_season(season.season).add_days(SEASON_INIT_DAYS) - clock.Now;
+}
+
 void BossChallenge::refresh_boss_popup() {
   const MySeason& season = shown_season();
-  const TimeSpan left = start_of_season(season.season).add_days(SEASON_INIT_DAYS) - game_.services.server_time.Now;
-  const bool over = left < TimeSpan{};
+  const std::optional<TimeSpan> left = time_left(season);
+  const bool running = left && *left >= TimeSpan{};
   view_->season->set_text(game_.text(Text::season_number, season.season));
-  view_->time_left->set_text(over ? "Expire Date"
-                                  : game_.text(Text::season_time_left, left.days(), left.hours(), left.minutes()));
-  view_->current->set_active(over);
-  view_->previous->set_active(!over && lobby_.challenge.current_season_index > 0);
+  view_->time_left->set_text(!left ? game_.text(Text::need_network)
+                             : running
+                                 ? game_.text(Text::season_time_left, left->days(), left->hours(), left->minutes())
+                                 : "Expire Date");
+  view_->current->set_active(!running);
+  view_->previous->set_active(running && lobby_.challenge.current_season_index > 0);
 
   for (int tier = 0; tier < kSeasonTiers; ++tier) {
     const View::Target& row = view_->targets[tier];
@@ -204,7 +213,7 @@ void BossChallenge::refresh_boss_popup() {
                                   : &game_.sprite("icon_skull"));
     row.best_time->set_active(cleared);
     row.best_time_text->set_text(convert_sec_record(season.clear_sec[tier]));
-    row.play->set_active(known && !cleared && !over);
+    row.play->set_active(known && !cleared && running);
     row.claim->set_active(cleared && !season.get_reward_flag[tier]);
     row.claimed->set_active(cleared && season.get_reward_flag[tier]);
   }
@@ -219,6 +228,10 @@ void BossChallenge::prev_bc() {
 }
 
 void BossChallenge::playBossChalenge(int m_target) {
+  // The popup may have been drawn before the clock lost its trust or the season its time.
+  const std::optional<TimeSpan> left = time_left(shown_season());
+  if (!left) return lobby_.show_alert("Please connect network");
+  if (*left < TimeSpan{}) return refresh_boss_popup();
   if (!lobby_.has_energy_for(kEnergyCost)) return;
   game_.save().play_type = PLAY_TYPE::BOSS_CHALENGE;
   lobby_.change_battery(-kEnergyCost);

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/scene/node.h"
+#include "platform/date_time.h"
 
 namespace dz {
 
 struct Context;
-class DateTime;
 struct MySeason;
 struct SeasonData;
 class TalvornManager;
@@ -39,6 +39,8 @@ class BossChallenge : public Component {
   /// a fresh season there would pay again for what was claimed on another device.
   bool restore_seasons(const std::optional<std::string>& stored);
   void open_season(int number, const SeasonData& published);
+  /// Until the season ends, negative once it has; none while the clock is not trusted.
+  std::optional<TimeSpan> time_left(const MySeason& season) const;
   void refresh_boss_popup();
   void save_season_data();
   MySeason& shown_season() const;

@@ -49,7 +49,8 @@ Energy::Energy(TalvornManager& lobby)
 }
 
 void Energy::change_battery(int m_amount) {
-  add_energy(game_.save(), m_amount, game_.services.server_time.Now);
+  const ServerTime& clock = game_.services.server_time;
+  add_energy(game_.save(), m_amount, clock.offlineFlag ? std::nullopt : std::optional(clock.Now));
   lobby_.main_panel().top_bar().refresh_battery(true);
 }
 

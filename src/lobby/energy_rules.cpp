@@ -9,8 +9,16 @@
 namespace dz {
 namespace {
 
+/// Stored in place of the next point's time while no trusted clock can say when the wait began. No clock reaches it,
+/// so that whatever reads it finds the point not yet due.
+constexpr char kWaitingForTrustedClock[] = "9999/12/31 23:59:59";
+
 void start_waiting(PlayerData& save, DateTime now) {
   save.target_battery_charge_time = now.add_minutes(kMinutesPerEnergy).text();
+}
+
+bool waits_for_trusted_clock(const PlayerData& save) {
+  return save.target_battery_charge_time == kWaitingForTrustedClock;
 }
 
 }  // namespace
@@ -24,11 +32,14 @@ int refill_price(int base_price, int bought_today) {
   return base_price * (bought_today * 3 / 4 + 1) + surcharge;
 }
 
-void add_energy(PlayerData& save, int amount, DateTime now) {
+void add_energy(PlayerData& save, int amount, std::optional<DateTime> now) {
   const bool was_full = save.battery >= kEnergyCap;
   save.battery = saturating_add(save.battery, amount);
-  if (was_full && save.battery < kEnergyCap && time_to_next_energy(save, now).total_seconds <= 0) {
-    start_waiting(save, now);
+  if (!was_full || save.battery >= kEnergyCap) return;
+  if (!now) {
+    save.target_battery_charge_time = kWaitingForTrustedClock;
+  } else if (waits_for_trusted_clock(save) || time_to_next_energy(save, *now).total_seconds <= 0) {
+    start_waiting(save, *now);
   }
 }
 
@@ -44,6 +55,10 @@ std::string energy_wait_text(TimeSpan left) {
 
 bool regenerate_energy(PlayerData& save, DateTime now) {
   if (save.battery >= kEnergyCap) return false;
+  if (waits_for_trusted_clock(save)) {
+    start_waiting(save, now);
+    return false;
+  }
   const TimeSpan left = time_to_next_energy(save, now);
   if (left.total_seconds > 0) return false;
   const int64_t points = -left.total_minutes() / kMinutesPerEnergy + 1;

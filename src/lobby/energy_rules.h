@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/date_time.h"
@@ -19,12 +20,15 @@ int chapter_cost(const PlayerData& save);
 /// Rubies for the next refill; each one bought today makes the next dearer.
 int refill_price(int base_price, int bought_today);
 
-/// Adds or spends. Falling below the cap starts the wait for the next point, unless one is still running.
-void add_energy(PlayerData& save, int amount, DateTime now);
+/// Adds or spends. Falling below the cap starts the wait for the next point, unless one is still running; with no
+/// trusted `now`, the wait is left to begin once there is one.
+void add_energy(PlayerData& save, int amount, std::optional<DateTime> now);
+/// By a trusted `now`.
 TimeSpan time_to_next_energy(const PlayerData& save, DateTime now);
 /// "05 : 59", or "1 : 05 : 59" when the wait is an hour or longer.
 std::string energy_wait_text(TimeSpan left);
-/// Grants the points that are due, and tells whether there were any.
+/// Grants the points that are due by a trusted `now`, and tells whether there were any. A wait that was left for a
+/// trusted clock begins at `now`.
 bool regenerate_energy(PlayerData& save, DateTime now);
 
 }  // namespace dz

@@ -181,8 +181,9 @@ bool Rewards::check_today() {
 
 void Rewards::refresh_days() {
   PlayerData& save = game_.save();
-  const bool claimed_today = is_today(save.saved_date, game_.services.server_time.Now);
-  if (!claimed_today && save.daily_reward_index >= kDays) save.daily_reward_index = 0;
+  const ServerTime& clock = game_.services.server_time;
+  const bool claimed_today = is_today(save.saved_date, clock.Now);
+  if (!clock.offlineFlag && !claimed_today && save.daily_reward_index >= kDays) save.daily_reward_index = 0;
 
   const int next = save.daily_reward_index;
   for (int day = 0; day < kDays; ++day) {

@@ -27,8 +27,9 @@ void ServerTime::GetNetworkTime() {
 void ServerTime::OnTimeReceived(const Result<DateTime>& utc) {
   --open_fetches_;
   seconds_since_fetch_ = 0;
-  if (utc.ok()) Now = platform_.device.to_local(utc.value);
-  offlineFlag = !utc.ok() || Now.year() < kFirstPlausibleYear;
+  const std::optional<DateTime> local = utc.ok() ? std::optional(platform_.device.to_local(utc.value)) : std::nullopt;
+  offlineFlag = !local || local->year() < kFirstPlausibleYear;
+  if (!offlineFlag) Now = *local;
 }
 
 void ServerTime::AddSecond() {

@@ -15,9 +15,11 @@ class ServerTime : public Component {
  public:
   ServerTime(Node& node, Platform& platform);
 
-  /// In the device's zone; year 1 until the first answer.
+  /// In the device's zone; year 1 until the first plausible answer. Only such an answer replaces it: otherwise it
+  /// goes on counting from the last time that was trusted.
   DateTime Now;
-  /// Set from the start of every fetch until a plausible answer arrives.
+  /// Set from the start of every fetch until a plausible answer arrives. While it is set, `Now` is no ground for
+  /// anything that the clock decides.
   bool offlineFlag = true;
 
   void GetNetworkTime();

@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include <map>
 
 #include "lobby/boss_challenge.h"
+#include "lobby/calendar.h"
 #include "lobby/modes/daily_bonus.h"
 #include "lobby/quests.h"
 #include "lobby/rewards.h"
@@ -8,6 +11,10 @@
 
 namespace dz {
 namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
 
 class Claims : public GameTest {
  protected:
@@ -19,6 +26,13 @@ class Claims : public GameTest {
     return save().ruby - before;
   }
   GameInform& rules() { return design().gameInform; }
+  ServerTime& clock() { return driver.context().services.server_time; }
+  /// The time service falls back to the start of 1970, as an app that returns from the background asks again.
+  void answer_1970() {
+    driver.device().set_local_time(DateTime(1970, 1, 1));
+    clock().GetNetworkTime();
+    driver.wait(1);
+  }
 };
 
 TEST_F(Claims, RewardsPayOnlyWhenDueAndOnlyOnce) {
@@ -51,6 +65,71 @@ TEST_F(Claims, ASeasonPaysOnceForEachClearedTarget) {
     EXPECT_EQ(twice([&, tier = tier] { challenge.get_bc_reward(tier); }), rubies);
   }
   EXPECT_EQ(save().carbon_count(), carbon + 1);
+}
+
+TEST_F(Claims, ASeasonIsFoughtOnlyWhileATrustedClockSaysItRuns) {
+  BossChallenge& challenge = lobby().boss_challenge();
+  challenge.show_boss_chalenge();
+  driver.wait(1);
+  std::vector<MySeason>& seasons = save().seasonList;
+  for (const int earlier : {1, 2}) {
+    MySeason over = seasons.back();
+    over.season -= earlier;
+    seasons.insert(seasons.begin(), over);
+  }
+  challenge.current_bc();
+  driver.wait(1);
+  challenge.prev_bc();
+  ASSERT_THAT(driver.texts(), Contains("Expire Date"));
+  save().battery = 50;
+
+  answer_1970();
+  challenge.prev_bc();
+  EXPECT_FALSE(driver.can_tap("playBossChalenge(0)"));
+  EXPECT_THAT(driver.texts(), Not(Contains(HasSubstr("Ends in"))));
+  challenge.playBossChalenge(0);
+  driver.frame();
+  EXPECT_FALSE(battle().play_flag);
+  EXPECT_EQ(save().battery, 50);
+  if (driver.alert()) driver.tap("close");
+
+  // Nor is a season that runs fought while the clock is not trusted.
+  driver.device().set_local_time(clock().Now);
+  clock().GetNetworkTime();
+  driver.wait(1);
+  challenge.current_bc();
+  driver.wait(1);
+  ASSERT_TRUE(driver.can_tap("playBossChalenge(0)"));
+  driver.set_network(false);
+  driver.tap("playBossChalenge(0)");
+  EXPECT_FALSE(battle().play_flag);
+  EXPECT_EQ(save().battery, 50);
+  EXPECT_TRUE(driver.alert());
+}
+
+TEST_F(Claims, TheWeekWrapsOnlyByATrustedClock) {
+  Rewards& rewards = lobby().rewards();
+  save().daily_reward_index = 6;
+  save().saved_date = clock().Now.add_days(-1).text();
+  rewards.show_reward_panel();
+  rewards.get_daily_reward(6);
+  ASSERT_EQ(save().daily_reward_index, 7);
+  ASSERT_TRUE(driver.can_tap("get_daily_reward_ads(6)"));
+
+  answer_1970();
+  EXPECT_EQ(save().daily_reward_index, 7);
+  EXPECT_TRUE(driver.can_tap("get_daily_reward_ads(6)"));
+
+  // Midnight passes on a clock that goes on counting but is not trusted.
+  driver.device().set_local_time(clock().Now);
+  clock().GetNetworkTime();
+  driver.wait(1);
+  driver.skip_time((clock().Now.date().add_days(1) - clock().Now).total_seconds - 5);
+  driver.set_network(false);
+  driver.wait(10);
+  ASSERT_FALSE(is_today(save().saved_date, clock().Now));
+  EXPECT_EQ(save().daily_reward_index, 7);
+  EXPECT_TRUE(driver.can_tap("get_daily_reward_ads(6)"));
 }
 
 TEST_F(Claims, AFullPurseDoesNotOverflow) {

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "data/record_json.h"
+#include "engine/text/format.h"
 #include "lobby/energy_rules.h"
 #include "platform/platform.h"
+#include "services/services.h"
 #include "support/game_fixture.h"
 #include "texts/common.h"
 
@@ -27,6 +30,23 @@ TEST(Energy, OnlyFallingBelowTheCapStartsANewWait) {
     save.target_battery_charge_time = kNoon.add_minutes(due_in).text();
     add_energy(save, -10, kNoon);
     EXPECT_EQ(save.target_battery_charge_time, kNoon.add_minutes(due_afterwards).text()) << battery << ", " << due_in;
+  }
+}
+
+TEST(Energy, AClockThatIsNotTrustedSetsNoWaitAndGrantsNothing) {
+  for (const char* stored : {"", "2025/01/15 11:00:00", "2025/01/15 12:03:00"}) {
+    PlayerData save;
+    save.battery = 50;
+    save.target_battery_charge_time = stored;
+    add_energy(save, -10, std::nullopt);
+    EXPECT_EQ(save.battery, 40);
+
+    // The first point comes a whole wait after the clock is trusted again, however long it was away.
+    EXPECT_FALSE(regenerate_energy(save, kNoon)) << stored;
+    EXPECT_EQ(save.battery, 40) << stored;
+    EXPECT_EQ(save.target_battery_charge_time, kNoon.add_minutes(6).text()) << stored;
+    EXPECT_TRUE(regenerate_energy(save, kNoon.add_minutes(6)));
+    EXPECT_EQ(save.battery, 41);
   }
 }
 
@@ -100,6 +120,38 @@ TEST_F(Refills, AnUntrustedClockShowsNoCountAndRefusesEveryRefill) {
   driver.set_network(true);
   driver.wait(1);
   EXPECT_THAT(driver.texts(), testing::Contains("X1133"));
+}
+
+using EnergyClock = GameTest;
+
+TEST_F(EnergyClock, EnergySpentWithNoTimeComesBackOnlyAfterAWholeWaitOfTrustedTime) {
+  const auto trusted = [&] { return !driver.context().services.server_time.offlineFlag; };
+  for (const char* stored : {"", "2025/01/15 11:00:00"}) {
+    driver.set_network(false);
+    driver.restart(format(
+        R"({{"tut_state":1,"current_novice_quest":0,"battery":50,"target_battery_charge_time":"{0}"}})", stored));
+    driver.wait(1);
+    ASSERT_FALSE(trusted());
+    lobby().playGame();
+    driver.frame();
+    battle().quit_confirm_yes();
+    driver.wait(1);
+    EXPECT_EQ(save().battery, 40) << stored;
+
+    driver.set_network(true);
+    ASSERT_TRUE(driver.wait_until(trusted, 60));
+    driver.wait(5);
+    EXPECT_EQ(save().battery, 40) << stored;
+    driver.skip_time(350);
+    driver.wait(1);
+    EXPECT_EQ(save().battery, 40) << stored;
+    ASSERT_TRUE(driver.wait_until([&] { return save().battery == 41; }, 20)) << stored;
+
+    // A launch with the time carries on from the same wait.
+    driver.restart(to_json_text(save()));
+    driver.wait(1);
+    EXPECT_EQ(save().battery, 41) << stored;
+  }
 }
 
 }  // namespace

@@ -49,12 +49,17 @@ TEST_F(ServicesTest, TheClockCountsGameTimeAndTrustsOnlyAPlausibleAnswer) {
   EXPECT_EQ(clock.Now.text(), "2025/06/02 00:00:03");
   EXPECT_FALSE(clock.offlineFlag);
 
+  // A server's fallback is not the time: the clock goes on from the last one it trusted, and stays untrusted.
+  game->scene.time().scale = 1;
   fetch(DateTime(1970, 1, 1));
   EXPECT_TRUE(clock.offlineFlag);
+  EXPECT_EQ(clock.Now.text(), "2025/06/02 00:00:03");
+  game->run(2);
+  EXPECT_EQ(clock.Now.text(), "2025/06/02 00:00:05");
   game->platform.set_network(false);
   fetch(DateTime(2026, 1, 1));
   EXPECT_TRUE(clock.offlineFlag);
-  EXPECT_EQ(clock.Now.year(), 1970);
+  EXPECT_EQ(clock.Now.year(), 2025);
 }
 
 TEST_F(ServicesTest, AClockThatStartedOfflineTriesAgainUntilItHasTheTime) {
