@@ -16,7 +16,7 @@ PlayerData holdings_of(PlayerData record) {
   forget(record, &P::user_id, &P::app_version, &P::player1_data);
   forget(record, &P::got_reward_date_monthly_premium, &P::target_battery_charge_time, &P::saved_date, &P::saved_date2,
          &P::daily_reward_cnt, &P::daily_recharge_cnt, &P::daily_recharge_cnt2, &P::login_cnt, &P::survival_cnt,
-         &P::daily_shop_target, &P::daily_shop_get_flag, &P::battery);
+         &P::daily_shop_target, &P::daily_shop_get_flag, &P::battery, &P::battery_waits_for_clock);
   forget(record, &P::play_cnt, &P::fail_cnt, &P::chapter_defeat_cnt, &P::gacha_cnt, &P::d_gacha_cnt, &P::gacha_numbers,
          &P::gacha_numbers2);
   forget(record, &P::language_code, &P::musicVol, &P::soundVol, &P::musicOn, &P::soundOn, &P::statusOn, &P::vibrateOn,

@@ -148,6 +148,9 @@ struct PlayerData {
   int play_type = PLAY_TYPE::CHAPTER;
   bool did_review = false;
   bool did_farhollow = false;  ///< The reward for looking at our other game was taken.
+  /// The store fell below the cap while the network's clock was untrusted: its wait begins once the clock is trusted,
+  /// whatever `target_battery_charge_time` says.
+  bool battery_waits_for_clock = false;
   /// What a newer version wrote that this one does not read, which goes back with every save.
   UnknownKeys unknown_keys;
 
@@ -184,7 +187,7 @@ struct PlayerData {
             pad_type, login_state, play_cnt, highest_survival_score, app_version, seasonList, gacha_numbers,
             gacha_numbers2, got_reward_date_monthly_premium, target_battery_charge_time, saved_date, saved_date2,
             language_code, musicVol, soundVol, musicOn, soundOn, statusOn, vibrateOn, pushOn, vpadOn, epic_flag,
-            play_type, did_review, did_farhollow)
+            play_type, did_review, did_farhollow, battery_waits_for_clock)
 };
 
 }  // namespace dz

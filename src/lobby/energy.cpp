@@ -50,7 +50,7 @@ Energy::Energy(TalvornManager& lobby)
 
 void Energy::change_battery(int m_amount) {
   const ServerTime& clock = game_.services.server_time;
-  add_energy(game_.save(), m_amount, clock.offlineFlag ? std::nullopt : std::optional(clock.Now));
+  add_energy(game_.save(), m_amount, clock.Now, !clock.offlineFlag);
   lobby_.main_panel().top_bar().refresh_battery(true);
 }
 

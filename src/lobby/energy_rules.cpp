@@ -9,16 +9,10 @@
 namespace dz {
 namespace {
 
-/// Stored in place of the next point's time while no trusted clock can say when the wait began. No clock reaches it,
-/// so that whatever reads it finds the point not yet due.
-constexpr char kWaitingForTrustedClock[] = "9999/12/31 23:59:59";
-
+/// By a trusted `now`.
 void start_waiting(PlayerData& save, DateTime now) {
   save.target_battery_charge_time = now.add_minutes(kMinutesPerEnergy).text();
-}
-
-bool waits_for_trusted_clock(const PlayerData& save) {
-  return save.target_battery_charge_time == kWaitingForTrustedClock;
+  save.battery_waits_for_clock = false;
 }
 
 }  // namespace
@@ -32,14 +26,17 @@ int refill_price(int base_price, int bought_today) {
   return base_price * (bought_today * 3 / 4 + 1) + surcharge;
 }
 
-void add_energy(PlayerData& save, int amount, std::optional<DateTime> now) {
+void add_energy(PlayerData& save, int amount, DateTime now, bool trusted) {
   const bool was_full = save.battery >= kEnergyCap;
   save.battery = saturating_add(save.battery, amount);
   if (!was_full || save.battery >= kEnergyCap) return;
-  if (!now) {
-    save.target_battery_charge_time = kWaitingForTrustedClock;
-  } else if (waits_for_trusted_clock(save) || time_to_next_energy(save, *now).total_seconds <= 0) {
-    start_waiting(save, *now);
+  if (!trusted) {
+    // No wait is kept either: what was stored cannot be judged now. The time written beside the mark, by the
+    // clock's own count, is for a version that knows nothing of the mark.
+    save.target_battery_charge_time = now.add_minutes(kMinutesPerEnergy).text();
+    save.battery_waits_for_clock = true;
+  } else if (save.battery_waits_for_clock || time_to_next_energy(save, now).total_seconds <= 0) {
+    start_waiting(save, now);
   }
 }
 
@@ -55,7 +52,7 @@ std::string energy_wait_text(TimeSpan left) {
 
 bool regenerate_energy(PlayerData& save, DateTime now) {
   if (save.battery >= kEnergyCap) return false;
-  if (waits_for_trusted_clock(save)) {
+  if (save.battery_waits_for_clock) {
     start_waiting(save, now);
     return false;
   }

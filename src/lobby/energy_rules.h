@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "platform/date_time.h"
@@ -20,9 +19,9 @@ int chapter_cost(const PlayerData& save);
 /// Rubies for the next refill; each one bought today makes the next dearer.
 int refill_price(int base_price, int bought_today);
 
-/// Adds or spends. Falling below the cap starts the wait for the next point, unless one is still running; with no
-/// trusted `now`, the wait is left to begin once there is one.
-void add_energy(PlayerData& save, int amount, std::optional<DateTime> now);
+/// Adds or spends. Falling below the cap starts the wait for the next point, unless one is still running; on a clock
+/// that is not `trusted`, the wait is left to begin once one is.
+void add_energy(PlayerData& save, int amount, DateTime now, bool trusted);
 /// By a trusted `now`.
 TimeSpan time_to_next_energy(const PlayerData& save, DateTime now);
 /// "05 : 59", or "1 : 05 : 59" when the wait is an hour or longer.

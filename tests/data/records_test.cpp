@@ -51,7 +51,7 @@ TEST(SaveRecord, KeysItDoesNotKnowAreWrittenBackAsTheyCame) {
   EXPECT_THAT(text, HasSubstr(R"("exp":2,)"));
   for (const char* kept :
        {R"("drone_bonus":false,"zz_run":"x"})", R"("clear_sec":[0.0,0.0,0.0],"zz_tier":{"b":1.5}})",
-        R"("did_farhollow":false,"zz_later":[1,2,{"a":null}]})", R"(-1,-1,-1,-1,-1,-1],"zz_name":"boss"})",
+        R"("battery_waits_for_clock":false,"zz_later":[1,2,{"a":null}]})", R"(-1,-1,-1,-1,-1,-1],"zz_name":"boss"})",
         R"("hchipsets":[-1,-1,-1],"zz_h":1})", R"("drones":[-1,-1,-1],"zz_d":true}])"}) {
     EXPECT_THAT(text, HasSubstr(kept));
   }

@@ -28,26 +28,39 @@ TEST(Energy, OnlyFallingBelowTheCapStartsANewWait) {
     PlayerData save;
     save.battery = battery;
     save.target_battery_charge_time = kNoon.add_minutes(due_in).text();
-    add_energy(save, -10, kNoon);
+    add_energy(save, -10, kNoon, true);
     EXPECT_EQ(save.target_battery_charge_time, kNoon.add_minutes(due_afterwards).text()) << battery << ", " << due_in;
   }
 }
 
 TEST(Energy, AClockThatIsNotTrustedSetsNoWaitAndGrantsNothing) {
-  for (const char* stored : {"", "2025/01/15 11:00:00", "2025/01/15 12:03:00"}) {
-    PlayerData save;
-    save.battery = 50;
-    save.target_battery_charge_time = stored;
-    add_energy(save, -10, std::nullopt);
-    EXPECT_EQ(save.battery, 40);
+  // A launch that never had the time, and a clock that counts on from the last time it trusted.
+  for (const DateTime untrusted : {DateTime{}, kNoon.add_minutes(-180)}) {
+    for (const char* stored : {"", "2025/01/15 11:00:00", "2025/01/15 12:03:00"}) {
+      PlayerData save;
+      save.battery = 50;
+      save.target_battery_charge_time = stored;
+      add_energy(save, -10, untrusted, false);
+      EXPECT_EQ(save.battery, 40);
+      EXPECT_EQ(save.target_battery_charge_time, untrusted.add_minutes(6).text()) << "for a version without the mark";
 
-    // The first point comes a whole wait after the clock is trusted again, however long it was away.
-    EXPECT_FALSE(regenerate_energy(save, kNoon)) << stored;
-    EXPECT_EQ(save.battery, 40) << stored;
-    EXPECT_EQ(save.target_battery_charge_time, kNoon.add_minutes(6).text()) << stored;
-    EXPECT_TRUE(regenerate_energy(save, kNoon.add_minutes(6)));
-    EXPECT_EQ(save.battery, 41);
+      // The first point comes a whole wait after the clock is trusted again, however long it was away.
+      EXPECT_FALSE(regenerate_energy(save, kNoon)) << stored;
+      EXPECT_EQ(save.battery, 40) << stored;
+      EXPECT_EQ(save.target_battery_charge_time, kNoon.add_minutes(6).text()) << stored;
+      EXPECT_TRUE(regenerate_energy(save, kNoon.add_minutes(6)));
+      EXPECT_EQ(save.battery, 41);
+    }
   }
+
+  // Refilled past the cap before the clock came back, the store's next fall begins the wait by the trusted clock.
+  PlayerData save;
+  save.battery = 50;
+  add_energy(save, -10, DateTime{}, false);
+  add_energy(save, 30, DateTime{}, false);
+  add_energy(save, -30, kNoon, true);
+  EXPECT_EQ(save.target_battery_charge_time, kNoon.add_minutes(6).text());
+  EXPECT_FALSE(save.battery_waits_for_clock);
 }
 
 TEST(Energy, TheWaitShowsHoursOnlyWhenThereAreAny) {
