@@ -51,7 +51,8 @@ class Auth {
   /// Fails when the credential is another account's. Never changes who is signed in.
   virtual void reauthenticate(const Credential& credential, Done done) = 0;
   /// Deletes the account that is signed in at the time of the call, and signs it out. Fails with `unanswered` where
-  /// what came back does not tell whether the backend deleted it: no answer, or one that cannot be the backend's.
+  /// what came back does not tell whether the backend deleted it: anything but a success or the backend's refusal,
+  /// such as no answer, a server error or a page that is not the backend's.
   virtual void delete_user(Done done) = 0;
   /// Asks the backend whether the account `user_id` is still there. One found gone is signed out, as its deletion
   /// would have done. Fails where it cannot be told.

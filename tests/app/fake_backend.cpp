@@ -71,8 +71,8 @@ struct FakeBackend::State {
       }
       if (met == Fault::unauthorized) return answer(response, {{"error", "Permission denied"}}, 401);
       if (met == Fault::garbage) return response.set_content("<html>\xff\xfe Welcome to our hotel", "text/html");
-      if (met == Fault::error_page) {
-        response.status = 502;
+      if (met == Fault::error_page || met == Fault::portal_page) {
+        response.status = met == Fault::error_page ? 502 : 200;
         return response.set_content("<html>" + std::string(6 << 20, ' ') + "Bad gateway</html>", "text/html");
       }
       if (met == Fault::truncated) {

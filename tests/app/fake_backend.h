@@ -16,8 +16,21 @@ class FakeBackend {
   /// `hanging` holds a request until the fault changes, and then fails it; `held` then answers it as if it had just
   /// come; `lost` does what it asks at once, holds the answer, and then cuts the connection. `refused` cuts the
   /// connection before any answer, and for the prefix "/" stops listening altogether. `error_page` answers as a proxy
-  /// may: status 502, and a page longer than any answer that the game takes in.
-  enum class Fault { none, refused, unauthorized, server_error, hanging, held, truncated, garbage, lost, error_page };
+  /// may: status 502, and a page longer than any answer that the game takes in; `portal_page` the same with status 200,
+  /// as a portal that stands in for every site may.
+  enum class Fault {
+    none,
+    refused,
+    unauthorized,
+    server_error,
+    hanging,
+    held,
+    truncated,
+    garbage,
+    lost,
+    error_page,
+    portal_page
+  };
   static constexpr int kEvery = -1;
 
   static constexpr char kUserId[] = "alice";

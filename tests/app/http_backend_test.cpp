@@ -380,6 +380,25 @@ TEST_F(HttpBackendTest, AnErrorPageTooLargeToReadIsAFailedReadAndNoCopyTooLarge)
   EXPECT_EQ(other.user(), nullptr);
 }
 
+TEST_F(HttpBackendTest, AWriteAnsweredWithAPageTooLargeToReadIsAFailedWriteAndNoCopyTooLarge) {
+  OnlinePlayer player(backend.settings(), 1);
+  player.through_browser("google_login");
+  ASSERT_TRUE(cloud_gets(player, 1));
+
+  backend.inject(Fault::portal_page, "PUT /db/users", 1);
+  player.save().ruby = 2;
+  player.game().lobby().save_data_server();
+  ASSERT_TRUE(player.settle());
+  EXPECT_EQ(player.alert(), std::nullopt) << "the copy there could be read, and nothing was replaced";
+  EXPECT_EQ(cloud_rubies(), 1);
+
+  player.save().ruby = 3;
+  player.game().lobby().save_data_server();
+  EXPECT_TRUE(cloud_gets(player, 3)) << "the next save point writes as ever";
+  ASSERT_TRUE(player.settle());
+  EXPECT_EQ(player.alert(), std::nullopt);
+}
+
 TEST_F(HttpBackendTest, ACopyLargerThanAnySaveIsReadAndOfferedAsAnyOther) {
   // Of draws rolled ahead, and a date far longer than any.
   std::string draws;

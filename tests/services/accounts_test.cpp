@@ -533,6 +533,23 @@ TEST_F(Deletions, ALostAnswerIsJudgedByWhetherTheAccountRemains) {
   }
 }
 
+TEST_F(Deletions, AnAccountSignedInToAgainAfterItsDeletionIsThereUntilDeletedAgain) {
+  const DeletionRoad& apple = kDeletionRoads[1];
+  HeldDeletions& held = start(apple);
+  held.release(true);
+  game->run();
+  expect_deleted(apple);
+
+  sign_in(apple.sign_in);
+  held.reaches = false;
+  alerts = 0;
+  delete_account();
+  game->run();
+  held.release(true);
+  game->run();
+  expect_kept(apple);
+}
+
 TEST_F(Deletions, ALookUpThatIsNotAnsweredEitherSaysFailed) {
   for (const DeletionRoad& road : kDeletionRoads) {
     SCOPED_TRACE(road.name);

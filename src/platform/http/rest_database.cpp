@@ -47,11 +47,11 @@ void RestDatabase::replace(const std::string& path, const std::string& json, Che
     request(
         "PUT", path, json, generation, true,
         [reply, json](const HttpResponse& written) {
-          if (written.error == kAnswerTooLarge) return reply(failure(written));
           if (written.status == kPreconditionFailed) {
             Node now = node_of(written);
             return reply(now.ok() ? Node{{Database::kChanged}, now.value} : now);
           }
+          // An answer cut short tells of no node too large to be read: the node is what was sent, if the write landed.
           if (!written.ok()) return reply({written});
           // The hosted database answers with the node as it stored it; a server that gives nothing stored it as sent.
           // Any other answer, such as a page put in its place on the way, leaves unknown whether the write landed.
