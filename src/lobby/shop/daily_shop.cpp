@@ -92,7 +92,11 @@ void DailyShop::show_offer(int slot) {
 }
 
 void DailyShop::get_daily_shop(int m_index) {
-  if (!lobby_.rewards().check_today() || game_.save().daily_shop_get_flag[m_index]) return;
+  const int shown = game_.save().daily_shop_target[m_index];
+  if (!lobby_.rewards().check_today()) return;
+  // A new day found just now has put new offers on the page: the tap was meant for the one it replaced.
+  if (m_index != kFreeSlot && game_.save().daily_shop_target[m_index] != shown) return;
+  if (game_.save().daily_shop_get_flag[m_index]) return;
   if (m_index == kFreeSlot) return game_.services.ads.ShowRewardAd(Placement::shop_free_ruby);
 
   const IdAmount price = offer(m_index).buy_need;
