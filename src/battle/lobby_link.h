@@ -39,7 +39,7 @@ class LobbyLink {
   /// Saves on the device and, when signed in, in the cloud.
   virtual void save_data_server() = 0;
 
-  /// Starts a new day's counts when the network's clock is trusted and says that one has begun.
+  /// Starts a new day's counts when one is due and the network's clock is trusted; refreshes the dots of the rewards.
   virtual void check_reward_getable_alert() = 0;
 
   virtual void show_main_panel(LobbyReturn m_in_state) = 0;

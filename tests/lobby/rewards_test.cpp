@@ -57,6 +57,26 @@ TEST_F(DayCounts, NothingCountedAgainstADayIsDoneWhileTheClockIsUntrusted) {
   EXPECT_EQ(save().survival_cnt, 1);
 }
 
+TEST_F(DayCounts, ATapThatFindsANewDayBuysOnlyWhatIsShown) {
+  lobby().rewards().check_reward_getable_alert();
+  save().ruby = save().datachip = 100000;
+  // Row 1 is never drawn, so the new day is sure to put another offer in its place.
+  save().daily_shop_target = {2, 1, 2};
+  lobby().bot_btn_event(Tab::kShop);
+  driver.wait(1);
+
+  // Midnight passes between the last redraw and the tap.
+  driver.skip_time(24 * 3600);
+  const auto before = day_tally();
+  driver.tap("get_daily_shop(1)");
+  EXPECT_EQ(day_tally(), before);
+  EXPECT_NE(save().daily_shop_target[1], 1);
+
+  // The new offer, now on the page, can be taken.
+  driver.tap("get_daily_shop(1)");
+  EXPECT_TRUE(save().daily_shop_get_flag[1]);
+}
+
 TEST_F(DayCounts, AGemMineRunIsPaidAndCountedOnTheDayOfItsResultWhateverTheClock) {
   const struct {
     const char* what;

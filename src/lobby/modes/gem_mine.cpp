@@ -37,10 +37,11 @@ void GemMine::show_daily_gem_mine() {
 
 void GemMine::refresh_daily_gem_mine() {
   lobby_.rewards().check_reward_getable_alert();
-  limit_.refresh(game_, max_daily_gem_cnt - game_.save().login_cnt);
+  const bool playable = limit_.refresh(game_, max_daily_gem_cnt - game_.save().login_cnt);
   for (int level = 0; level < count_of(daily_gem_mine_list_tr); ++level) {
-    daily_gem_mine_list_tr[level].refresh(game_, game_.text(Text::gem_mine_level, level + 1),
-                                          game_.rules().daily_gem_mine_open_chapter[level]);
+    const LevelRow& row = daily_gem_mine_list_tr[level];
+    row.refresh(game_, game_.text(Text::gem_mine_level, level + 1), game_.rules().daily_gem_mine_open_chapter[level]);
+    row.play->dull = !playable;
   }
 }
 

@@ -22,7 +22,7 @@ DayLimit::DayLimit(Widget& parent) {
   reset_text = &skin::quiet(line);
 }
 
-void DayLimit::refresh(const Context& game, int runs_left) const {
+bool DayLimit::refresh(const Context& game, int runs_left) const {
   const ServerTime& clock = game.services.server_time;
   const TimeSpan left = until_midnight(clock.Now);
   reset_text->set_text(clock.offlineFlag
@@ -31,6 +31,7 @@ void DayLimit::refresh(const Context& game, int runs_left) const {
   runs_left_text->set_text(clock.offlineFlag ? game.text(Text::runs_left, "??")
                                              : game.text(Text::runs_left, std::max(runs_left, 0)));
   runs_left_text->set_color(clock.offlineFlag || runs_left > 0 ? skin::kAccent : skin::kDangerText);
+  return !clock.offlineFlag && runs_left > 0;
 }
 
 LevelRow::LevelRow(Widget& parent, std::string_view icon)

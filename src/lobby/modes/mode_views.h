@@ -16,7 +16,8 @@ ModeCard mode_card(Widget& parent, std::string_view sprite, float height);
 /// The two lines of a mode that can be played only so often a day.
 struct DayLimit {
   explicit DayLimit(Widget& parent);
-  void refresh(const Context& game, int runs_left) const;
+  /// Tells whether a run may be started now: the network's clock is trusted and one is left today.
+  bool refresh(const Context& game, int runs_left) const;
 
   Label* runs_left_text;
   Label* reset_text;

@@ -32,9 +32,10 @@ Survival::Survival(TalvornManager& lobby, DailyBonus& bonus)
   skin::secondary(extras, "change_bg", Text::change_ground, [this] { change_bg(); }).grow();
   skin::secondary(extras, "ShowLeaderboard", Text::leaderboard_title, [this] { ShowLeaderboard(); }).grow();
   bonus.add_card(*survival_panel.body);
-  skin::primary(*survival_panel.footer, "play_survival", Text::start_mode, [this] { play_survival(); })
-      .grow()
-      .height(112);
+  start_ = skin::primary(*survival_panel.footer, "play_survival", Text::start_mode, [this] { play_survival(); })
+               .grow()
+               .height(112)
+               .ptr();
 
   game_.platform.leaderboard->present = [this](const auto& entries) { present_leaderboard(entries); };
 }
@@ -52,7 +53,7 @@ void Survival::show_survival_panel() {
 void Survival::refresh_survival_panel() {
   lobby_.rewards().check_reward_getable_alert();
   card_.picture->set_sprite("card_", chosen_chapter());
-  limit_.refresh(game_, max_survival_cnt - game_.save().survival_cnt);
+  start_->dull = !limit_.refresh(game_, max_survival_cnt - game_.save().survival_cnt);
 }
 
 int Survival::chosen_chapter() const {

@@ -35,6 +35,7 @@ class Survival {
   ModeCard card_;
   DayLimit limit_;
   Label* best_score_;
+  Button* start_ = nullptr;
   skin::Popup leaderboard_panel;
 };
 

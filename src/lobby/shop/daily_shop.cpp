@@ -49,7 +49,7 @@ DailyShop::DailyShop(TalvornManager& lobby, Boxes& boxes, Widget& shelf)
   gift.buy.button->icon->hide();
   skin::set_caption(*gift.buy.price, Text::free);
   skin::set_tone(*gift.buy.button, skin::Tone::good);
-  skin::dot(*gift.buy.button).show();
+  free_dot_ = &skin::dot(*gift.buy.button);
   game_.rewarded_buttons.add(*gift.buy.button);
 }
 
@@ -62,6 +62,8 @@ void DailyShop::refresh_daily_shop() {
   if (game_.save().daily_shop_target[0] == kNone) game_.data.init_daily_shop();
   // The offers of the last day that the clock was trusted stay in view, but can be taken only once it is again.
   const bool today = drawn_trusted_ = !game_.services.server_time.offlineFlag;
+  // Nothing of a day is marked as there to be taken before the clock can say which day it is.
+  free_dot_->set_active(today);
   for (int slot = 0; slot < count_of(daily_shop_item_group_tr); ++slot) {
     if (slot != kFreeSlot) show_offer(slot);
     const bool taken = game_.save().daily_shop_get_flag[slot];
@@ -92,7 +94,11 @@ void DailyShop::show_offer(int slot) {
 }
 
 void DailyShop::get_daily_shop(int m_index) {
-  if (!lobby_.rewards().check_today() || game_.save().daily_shop_get_flag[m_index]) return;
+  const int shown = game_.save().daily_shop_target[m_index];
+  if (!lobby_.rewards().check_today()) return;
+  // A new day found just now has put new offers on the page: the tap was meant for the one it replaced.
+  if (m_index != kFreeSlot && game_.save().daily_shop_target[m_index] != shown) return;
+  if (game_.save().daily_shop_get_flag[m_index]) return;
   if (m_index == kFreeSlot) return game_.services.ads.ShowRewardAd(Placement::shop_free_ruby);
 
   const IdAmount price = offer(m_index).buy_need;

@@ -38,6 +38,7 @@ class DailyShop {
   Context& game_;
   Boxes& boxes_;
   std::vector<Slot> daily_shop_item_group_tr;
+  Image* free_dot_ = nullptr;
   bool drawn_trusted_ = false;
 };
 
