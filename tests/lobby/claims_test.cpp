@@ -9,6 +9,7 @@
 #include "lobby/quests.h"
 #include "lobby/rewards.h"
 #include "support/game_fixture.h"
+#include "texts/common.h"
 
 namespace dz {
 namespace {
@@ -102,17 +103,24 @@ TEST_F(Claims, ASeasonIsFoughtOnlyWhileATrustedClockSaysItRuns) {
   driver.wait(1);
   ASSERT_TRUE(driver.can_tap("playBossChalenge(0)"));
   driver.set_network(false);
-  driver.tap("playBossChalenge(0)");
+  challenge.playBossChalenge(0);
+  driver.frame();
   EXPECT_FALSE(battle().play_flag);
   EXPECT_EQ(save().battery, 50);
-  EXPECT_TRUE(driver.alert());
+  EXPECT_EQ(driver.alert(), driver.context().text(Text::need_network));
   driver.tap("close");
 
-  // Nor one that a trusted clock has seen end while its popup was open.
+  // The open popup follows the clock's trust, both ways.
+  driver.wait(1);
+  EXPECT_FALSE(driver.can_tap("playBossChalenge(0)"));
+  EXPECT_THAT(driver.texts(), Not(Contains(HasSubstr("Ends in"))));
   driver.set_network(true);
   ASSERT_TRUE(driver.wait_until([&] { return !clock().offlineFlag; }, 30));
-  challenge.current_bc();
   driver.wait(1);
+  EXPECT_TRUE(driver.can_tap("playBossChalenge(0)"));
+  EXPECT_THAT(driver.texts(), Contains(HasSubstr("Ends in")));
+
+  // Nor is a season fought that a trusted clock has seen end while its popup was open.
   driver.skip_time(8 * kSecondsPerDay);
   ASSERT_GT(season_at(clock().Now), seasons.back().season);
   driver.tap("playBossChalenge(0)");
