@@ -114,6 +114,9 @@ TEST_F(Claims, ASeasonIsFoughtOnlyWhileATrustedClockSaysItRuns) {
   driver.wait(1);
   EXPECT_FALSE(driver.can_tap("playBossChalenge(0)"));
   EXPECT_THAT(driver.texts(), Not(Contains(HasSubstr("Ends in"))));
+  // Nor is a season offered that cannot be loaded without the time.
+  EXPECT_FALSE(driver.can_tap("prev_bc"));
+  EXPECT_FALSE(driver.can_tap("current_bc"));
   driver.set_network(true);
   ASSERT_TRUE(driver.wait_until([&] { return !clock().offlineFlag; }, 30));
   driver.wait(1);
