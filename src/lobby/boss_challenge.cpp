@@ -195,13 +195,17 @@ std::optional<TimeSpan> BossChallenge::time_left(const MySeason& season) const {
 void BossChallenge::refresh_boss_popup() {
   const MySeason& season = shown_season();
   const std::optional<TimeSpan> left = time_left(season);
+  // Known to run, or known to be over. While the clock is not trusted it is neither: nothing can be fought, and no
+  // other season is offered, since the way back would need the time to load this one.
   const bool running = left && *left >= TimeSpan{};
+  const bool over = left && *left < TimeSpan{};
+  drawn_trusted_ = left.has_value();
   view_->season->set_text(game_.text(Text::season_number, season.season));
   view_->time_left->set_text(!left ? game_.text(Text::need_network)
                              : running
                                  ? game_.text(Text::season_time_left, left->days(), left->hours(), left->minutes())
                                  : "Expire Date");
-  view_->current->set_active(!running);
+  view_->current->set_active(over);
   view_->previous->set_active(running && lobby_.challenge.current_season_index > 0);
 
   for (int tier = 0; tier < kSeasonTiers; ++tier) {
@@ -219,6 +223,12 @@ void BossChallenge::refresh_boss_popup() {
   }
 }
 
+void BossChallenge::follow_clock() {
+  if (view_->boss_chalenge_popup.active() && drawn_trusted_ == game_.services.server_time.offlineFlag) {
+    refresh_boss_popup();
+  }
+}
+
 void BossChallenge::prev_bc() {
   const int seasons = count_of(game_.save().seasonList);
   int& index = lobby_.challenge.current_season_index;
@@ -230,7 +240,7 @@ void BossChallenge::prev_bc() {
 void BossChallenge::playBossChalenge(int m_target) {
   // The popup may have been drawn before the clock lost its trust or the season its time.
   const std::optional<TimeSpan> left = time_left(shown_season());
-  if (!left) return lobby_.show_alert("Please connect network");
+  if (!left) return lobby_.show_alert(game_.text(Text::need_network));
   if (*left < TimeSpan{}) return refresh_boss_popup();
   if (!lobby_.has_energy_for(kEnergyCost)) return;
   game_.save().play_type = PLAY_TYPE::BOSS_CHALENGE;

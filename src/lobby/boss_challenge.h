@@ -30,6 +30,8 @@ class BossChallenge : public Component {
   void playBossChalenge(int m_target);
   /// Pays only for a target that has been cleared, and only once.
   void get_bc_reward(int m_target);
+  /// Redraws the open popup once the clock has gained or lost its trust since it was drawn.
+  void follow_clock();
 
  private:
   struct View;
@@ -49,6 +51,7 @@ class BossChallenge : public Component {
   Context& game_;
   std::unique_ptr<View> view_;
   TaskId loader_;
+  bool drawn_trusted_ = false;
 };
 
 }  // namespace dz

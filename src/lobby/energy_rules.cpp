@@ -9,10 +9,10 @@
 namespace dz {
 namespace {
 
-/// By a trusted `now`.
-void start_waiting(PlayerData& save, DateTime now) {
+/// The next point is due a whole wait after `now`; a clock that is not `trusted` only marks the wait as not begun.
+void start_waiting(PlayerData& save, DateTime now, bool trusted = true) {
   save.target_battery_charge_time = now.add_minutes(kMinutesPerEnergy).text();
-  save.battery_waits_for_clock = false;
+  save.battery_waits_for_clock = !trusted;
 }
 
 }  // namespace
@@ -30,13 +30,10 @@ void add_energy(PlayerData& save, int amount, DateTime now, bool trusted) {
   const bool was_full = save.battery >= kEnergyCap;
   save.battery = saturating_add(save.battery, amount);
   if (!was_full || save.battery >= kEnergyCap) return;
-  if (!trusted) {
-    // No wait is kept either: what was stored cannot be judged now. The time written beside the mark, by the
-    // clock's own count, is for a version that knows nothing of the mark.
-    save.target_battery_charge_time = now.add_minutes(kMinutesPerEnergy).text();
-    save.battery_waits_for_clock = true;
-  } else if (save.battery_waits_for_clock || time_to_next_energy(save, now).total_seconds <= 0) {
-    start_waiting(save, now);
+  // On a clock that is not trusted no wait is kept either: what was stored cannot be judged now. The time written
+  // beside the mark, by the clock's own count, is for a version that knows nothing of the mark.
+  if (!trusted || save.battery_waits_for_clock || time_to_next_energy(save, now).total_seconds <= 0) {
+    start_waiting(save, now, trusted);
   }
 }
 

@@ -182,7 +182,8 @@ bool Rewards::check_today() {
 void Rewards::refresh_days() {
   PlayerData& save = game_.save();
   const ServerTime& clock = game_.services.server_time;
-  const bool claimed_today = is_today(save.saved_date, clock.Now);
+  // An untrusted clock cannot turn the day: it stays the one whose claims were counted last.
+  const bool claimed_today = clock.offlineFlag ? save.daily_reward_cnt > 0 : is_today(save.saved_date, clock.Now);
   if (!clock.offlineFlag && !claimed_today && save.daily_reward_index >= kDays) save.daily_reward_index = 0;
 
   const int next = save.daily_reward_index;

@@ -109,6 +109,7 @@ Routine TalvornManager::UpdateCo() {
     side_modes().tick();
     rewards().tick();
     shop().tick();
+    boss_challenge().follow_clock();
     energy().checkBatteryData();
     energy().tick();
   }

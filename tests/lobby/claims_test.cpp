@@ -2,12 +2,14 @@
 
 #include <map>
 
+#include "engine/text/format.h"
 #include "lobby/boss_challenge.h"
 #include "lobby/calendar.h"
 #include "lobby/modes/daily_bonus.h"
 #include "lobby/quests.h"
 #include "lobby/rewards.h"
 #include "support/game_fixture.h"
+#include "texts/common.h"
 
 namespace dz {
 namespace {
@@ -101,35 +103,67 @@ TEST_F(Claims, ASeasonIsFoughtOnlyWhileATrustedClockSaysItRuns) {
   driver.wait(1);
   ASSERT_TRUE(driver.can_tap("playBossChalenge(0)"));
   driver.set_network(false);
+  challenge.playBossChalenge(0);
+  driver.frame();
+  EXPECT_FALSE(battle().play_flag);
+  EXPECT_EQ(save().battery, 50);
+  EXPECT_EQ(driver.alert(), driver.context().text(Text::need_network));
+  driver.tap("close");
+
+  // The open popup follows the clock's trust, both ways.
+  driver.wait(1);
+  EXPECT_FALSE(driver.can_tap("playBossChalenge(0)"));
+  EXPECT_THAT(driver.texts(), Not(Contains(HasSubstr("Ends in"))));
+  // Nor is a season offered that cannot be loaded without the time.
+  EXPECT_FALSE(driver.can_tap("prev_bc"));
+  EXPECT_FALSE(driver.can_tap("current_bc"));
+  driver.set_network(true);
+  ASSERT_TRUE(driver.wait_until([&] { return !clock().offlineFlag; }, 30));
+  driver.wait(1);
+  EXPECT_TRUE(driver.can_tap("playBossChalenge(0)"));
+  EXPECT_THAT(driver.texts(), Contains(HasSubstr("Ends in")));
+
+  // Nor is a season fought that a trusted clock has seen end while its popup was open.
+  driver.skip_time(8 * kSecondsPerDay);
+  ASSERT_GT(season_at(clock().Now), seasons.back().season);
   driver.tap("playBossChalenge(0)");
   EXPECT_FALSE(battle().play_flag);
   EXPECT_EQ(save().battery, 50);
-  EXPECT_TRUE(driver.alert());
+  EXPECT_THAT(driver.texts(), Contains("Expire Date"));
+  EXPECT_FALSE(driver.can_tap("playBossChalenge(0)"));
 }
 
-TEST_F(Claims, TheWeekWrapsOnlyByATrustedClock) {
+TEST_F(Claims, TheWeekWrapsAndTheDayTurnsOnlyByATrustedClock) {
   Rewards& rewards = lobby().rewards();
-  save().daily_reward_index = 6;
-  save().saved_date = clock().Now.add_days(-1).text();
-  rewards.show_reward_panel();
-  rewards.get_daily_reward(6);
-  ASSERT_EQ(save().daily_reward_index, 7);
-  ASSERT_TRUE(driver.can_tap("get_daily_reward_ads(6)"));
+  for (const int day : {6, 2}) {
+    driver.set_network(true);
+    ASSERT_TRUE(driver.wait_until([&] { return !clock().offlineFlag; }, 30));
+    save().daily_reward_index = day;
+    save().saved_date = clock().Now.add_days(-1).text();
+    save().daily_reward_cnt = 0;
+    rewards.show_reward_panel();
+    rewards.get_daily_reward(day);
+    ASSERT_EQ(save().daily_reward_index, day + 1);
+    const std::string again = format("get_daily_reward_ads({0})", day);
+    const std::string next = format("get_daily_reward({0})", day + 1);
+    ASSERT_TRUE(driver.can_tap(again));
 
-  answer_1970();
-  EXPECT_EQ(save().daily_reward_index, 7);
-  EXPECT_TRUE(driver.can_tap("get_daily_reward_ads(6)"));
+    answer_1970();
+    EXPECT_EQ(save().daily_reward_index, day + 1);
+    EXPECT_TRUE(driver.can_tap(again));
 
-  // Midnight passes on a clock that goes on counting but is not trusted.
-  driver.device().set_local_time(clock().Now);
-  clock().GetNetworkTime();
-  driver.wait(1);
-  driver.skip_time((clock().Now.date().add_days(1) - clock().Now).total_seconds - 5);
-  driver.set_network(false);
-  driver.wait(10);
-  ASSERT_FALSE(is_today(save().saved_date, clock().Now));
-  EXPECT_EQ(save().daily_reward_index, 7);
-  EXPECT_TRUE(driver.can_tap("get_daily_reward_ads(6)"));
+    // Midnight passes on a clock that goes on counting but is not trusted: the day stays the one it last trusted.
+    driver.device().set_local_time(clock().Now);
+    clock().GetNetworkTime();
+    driver.wait(1);
+    driver.skip_time((clock().Now.date().add_days(1) - clock().Now).total_seconds - 5);
+    driver.set_network(false);
+    driver.wait(10);
+    ASSERT_FALSE(is_today(save().saved_date, clock().Now));
+    EXPECT_EQ(save().daily_reward_index, day + 1) << day;
+    EXPECT_TRUE(driver.can_tap(again)) << day;
+    EXPECT_FALSE(driver.can_tap(next)) << day;
+  }
 }
 
 TEST_F(Claims, AFullPurseDoesNotOverflow) {
