@@ -221,8 +221,7 @@ void Rewards::tick() {
 void Rewards::get_daily_reward(int m_target) {
   PlayerData& save = game_.save();
   const ServerTime& clock = game_.services.server_time;
-  if (clock.offlineFlag) return lobby_.show_alert(game_.text(Text::need_network));
-  check_reward_getable_alert();
+  if (!check_today()) return;
   if (save.daily_reward_cnt > 0 || m_target != save.daily_reward_index || m_target >= kDays ||
       is_today(save.saved_date, clock.Now)) {
     return;
